@@ -1,0 +1,247 @@
+#include "platform/core/json.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+#include <limits>
+
+namespace Quorvane {
+namespace {
+
+using Json = nlohmann::json;
+
+/// The members of a vector or colour, which JSON holds as an object of floats. Empty for other kinds.
+std::string_view AxisNames(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Vec2:
+        return "xy";
+    case FieldKind::Vec3:
+        return "xyz";
+    case FieldKind::Vec4:
+        return "xyzw";
+    case FieldKind::Color:
+        return "rgba";
+    default:
+        return {};
+    }
+}
+
+class Writer {
+public:
+    void Write(Field field) {
+        switch (field.type->kind) {
+        case FieldKind::String:
+            text += JsonQuoted(field.As<std::string>());
+            break;
+        case FieldKind::Float:
+            WriteReal(field.As<float>());
+            break;
+        case FieldKind::Double:
+            WriteReal(field.As<double>());
+            break;
+        case FieldKind::Bool:
+        case FieldKind::Int:
+        case FieldKind::Long:
+        case FieldKind::Enum:
+            text += FieldText(field);
+            break;
+        case FieldKind::Record:
+            WriteRecord(field);
+            break;
+        case FieldKind::SharedRecord:
+            WriteSharedRecord(field);
+            break;
+        case FieldKind::List:
+            WriteList(field);
+            break;
+        default:
+            WriteAxes(field);
+        }
+    }
+
+    std::string text;
+
+private:
+    template <class Real>
+    void WriteReal(Real value) {
+        fmt::format_to(std::back_inserter(text), "{}", std::isfinite(value) ? value : 0);
+    }
+
+    void WriteKey(std::string_view name) { text.append(text.ends_with('{') ? "\"" : ",\"").append(name).append("\":"); }
+
+    void WriteRecord(Field record) {
+        text += '{';
+        for (const NamedField& field : FieldList(record)) {
+            WriteKey(field.name);
+            Write(field);
+        }
+        text += '}';
+    }
+
+    void WriteSharedRecord(Field pointer) {
+        const Field record = pointer.type->sharedRecord(pointer.address);
+        std::shared_ptr<void> standIn;
+        WriteRecord(record.address ? record : pointer.type->newRecord(standIn, nullptr));
+    }
+
+    void WriteList(Field list) {
+        text += '[';
+        for (size_t i = 0; i < list.type->size(list.address); ++i) {
+            if (i > 0)
+                text += ',';
+            Write(list.type->element(list.address, i));
+        }
+        text += ']';
+    }
+
+    void WriteAxes(Field field) {
+        const std::string_view axes = AxisNames(field.type->kind);
+        text += '{';
+        for (size_t i = 0; i < axes.size(); ++i) {
+            WriteKey(axes.substr(i, 1));
+            WriteReal(static_cast<const float*>(field.address)[i]);
+        }
+        text += '}';
+    }
+};
+
+class Reader {
+public:
+    explicit Reader(std::vector<std::string>* problems) : problems_(problems) {}
+
+    /// False when the value is of the wrong type.
+    bool Read(const Json& json, Field field) {
+        switch (field.type->kind) {
+        case FieldKind::Bool:
+            return Take<bool>(json.is_boolean(), json, field);
+        case FieldKind::Int:
+        case FieldKind::Enum:
+            return ReadWhole<int>(json, field);
+        case FieldKind::Long:
+            return ReadWhole<std::int64_t>(json, field);
+        case FieldKind::Float:
+            return Take<float>(Fits<float>(json), json, field);
+        case FieldKind::Double:
+            return Take<double>(json.is_number(), json, field);
+        case FieldKind::String:
+            return Take<std::string>(json.is_string(), json, field);
+        case FieldKind::Record:
+            return ReadRecord(json, field);
+        case FieldKind::SharedRecord: {
+            std::shared_ptr<void> owner;
+            return json.is_object() && ReadRecord(json, field.type->newRecord(owner, field.address));
+        }
+        case FieldKind::List:
+            return ReadList(json, field);
+        default:
+            return ReadAxes(json, field);
+        }
+    }
+
+private:
+    template <class T>
+    static bool Take(bool fits, const Json& json, Field field) {
+        if (fits)
+            field.As<T>() = json.get<T>();
+        return fits;
+    }
+
+    template <class Number>
+    static bool Fits(const Json& json) {
+        using Limits = std::numeric_limits<Number>;
+        if (!json.is_number())
+            return false;
+        const double value = json.get<double>();
+        return value >= static_cast<double>(Limits::lowest()) && value < static_cast<double>(Limits::max()) + 1;
+    }
+
+    template <class Whole>
+    static bool ReadWhole(const Json& json, Field field) {
+        if (!Fits<Whole>(json) || std::trunc(json.get<double>()) != json.get<double>())
+            return false;
+        const auto value = json.get<Whole>();
+        std::memcpy(field.address, &value, sizeof value);
+        return true;
+    }
+
+    bool ReadRecord(const Json& json, Field record) {
+        if (!json.is_object())
+            return false;
+        const FieldList fields(record);
+        for (const auto& [name, value] : json.get_ref<const Json::object_t&>()) {
+            path_.push_back(name);
+            const NamedField* field = fields.Find(name);
+            if (!field)
+                Report("is no field");
+            else if (!Read(value, *field))
+                Report("has the wrong type");
+            path_.pop_back();
+        }
+        return true;
+    }
+
+    /// An element of the wrong type is left out, so a list of shared records never holds a null.
+    bool ReadList(const Json& json, Field list) {
+        if (!json.is_array())
+            return false;
+        list.type->resize(list.address, 0);
+        list.type->resize(list.address, json.size());
+        size_t count = 0;
+        for (size_t i = 0; i < json.size(); ++i) {
+            path_.push_back(std::to_string(i));
+            if (Read(json[i], list.type->element(list.address, count)))
+                ++count;
+            else
+                Report("has the wrong type");
+            path_.pop_back();
+        }
+        list.type->resize(list.address, count);
+        return true;
+    }
+
+    static bool ReadAxes(const Json& json, Field field) {
+        const std::string_view axes = AxisNames(field.type->kind);
+        if (axes.empty() || !json.is_object())
+            return false;
+        for (size_t i = 0; i < axes.size(); ++i) {
+            const auto found = json.find(axes.substr(i, 1));
+            if (found != json.end() && Fits<float>(*found))
+                static_cast<float*>(field.address)[i] = found->get<float>();
+        }
+        return true;
+    }
+
+    void Report(std::string_view problem) {
+        if (problems_)
+            problems_->push_back(fmt::format("{} {}", fmt::join(path_, "."), problem));
+    }
+
+    std::vector<std::string>* problems_;
+    std::vector<std::string> path_;
+};
+
+} // namespace
+
+std::string WriteJson(Field value) {
+    Writer writer;
+    writer.Write(value);
+    return std::move(writer.text);
+}
+
+void ReadJson(std::string_view text, Field value, std::vector<std::string>* problems) {
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const Json::exception& error) {
+        throw JsonError(error.what());
+    }
+    if (!Reader(problems).Read(json, value))
+        throw JsonError(value.type->kind == FieldKind::List ? "expected a JSON array" : "expected a JSON object");
+}
+
+std::string JsonQuoted(std::string_view text) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace Quorvane

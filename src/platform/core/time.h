@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/core/date_time.h"
+#include "platform/core/random.h"
+#include "platform/core/services.h"
+
+namespace Quorvane {
+
+/// The three clocks: scaled game time, unscaled time and the wall. The game reads them through `Time` and `DateTime`.
+class Clock {
+public:
+    /// Walkers overshoot their waypoints in a longer step, so a slow frame slows the game instead.
+    static constexpr float kLongestStep = 1.0f / 30;
+    static constexpr float kFixedStep = 0.02f;
+
+    /// Begins a frame that comes `seconds` after the last.
+    void Advance(double seconds);
+
+    /// Takes the wall off the system's clock: from `now` on it moves with the frames. `seed` varies its last digits,
+    /// from which the game seeds its draws.
+    void SetWall(DateTime now, std::uint64_t seed);
+
+    /// Moves a wall that was set, forward or back, without a frame.
+    void ShiftWall(double seconds);
+
+    DateTime ReadWall();
+
+    float scale = 1;
+    float delta = 0;
+    float unscaledDelta = 0;
+    double elapsed = 0;
+    double unscaledElapsed = 0;
+    double sceneLoadedAt = 0;
+    std::uint64_t frame = 0;
+
+private:
+    std::optional<DateTime> setWall_;
+    RandomGenerator jitter_;
+    std::int64_t lastSourceTicks_ = 0;
+    std::int64_t lastReadTicks_ = 0;
+};
+
+/// All in seconds.
+namespace Time {
+
+/// This frame's length in game time.
+inline float Delta() {
+    return Service<Clock>().delta;
+}
+
+inline float UnscaledDelta() {
+    return Service<Clock>().unscaledDelta;
+}
+
+/// Game time since the start.
+inline double Elapsed() {
+    return Service<Clock>().elapsed;
+}
+
+inline double UnscaledElapsed() {
+    return Service<Clock>().unscaledElapsed;
+}
+
+inline double SinceSceneLoad() {
+    return Elapsed() - Service<Clock>().sceneLoadedAt;
+}
+
+inline float Scale() {
+    return Service<Clock>().scale;
+}
+
+/// How fast game time runs, from the next frame on.
+inline void SetScale(float scale) {
+    Service<Clock>().scale = scale;
+}
+
+inline std::uint64_t Frame() {
+    return Service<Clock>().frame;
+}
+
+} // namespace Time
+} // namespace Quorvane

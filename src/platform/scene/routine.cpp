@@ -1,0 +1,92 @@
+#include "platform/scene/routine.h"
+
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/scene/component.h"
+#include "platform/scene/routine_run.h"
+
+namespace Quorvane {
+namespace {
+
+/// Sixty steps of a sixtieth of a second must make a second, whatever their rounding.
+constexpr double kTimeTolerance = 1e-5;
+
+double ClockOf(Wait::Kind kind) {
+    return kind == Wait::Kind::UnscaledTime ? Time::UnscaledElapsed() : Time::Elapsed();
+}
+
+} // namespace
+
+bool RoutineHandle::IsRunning() const {
+    const auto run = run_.lock();
+    return run && !run->IsOver();
+}
+
+void RoutineHandle::Stop() {
+    if (const auto run = run_.lock())
+        run->Stop();
+}
+
+std::suspend_always Routine::promise_type::await_transform(Wait wait) {
+    run->WaitFor(std::move(wait));
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(Routine inner) {
+    run->Push(std::move(inner));
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(RoutineHandle other) {
+    return await_transform(Until([other] { return !other.IsRunning(); }));
+}
+
+RoutineRun::RoutineRun(Component& owner, Routine routine) : owner_(owner) {
+    Push(std::move(routine));
+}
+
+bool RoutineRun::IsDue(bool atEndOfFrame) const {
+    if (IsOver() || !waiting_)
+        return false;
+    if (atEndOfFrame || wait_.kind == Wait::Kind::EndOfFrame)
+        return atEndOfFrame && wait_.kind == Wait::Kind::EndOfFrame;
+    if (Time::Frame() == waitingSinceFrame_)
+        return false;
+    if (wait_.kind == Wait::Kind::Condition)
+        return wait_.condition();
+    return ClockOf(wait_.kind) + kTimeTolerance >= wakeAt_;
+}
+
+void RoutineRun::Resume() {
+    const auto place = [this] { return "routine of " + (owner_ ? owner_->Describe() : "a destroyed component"); };
+    waiting_ = false;
+    while (!IsOver() && !waiting_)
+        Guarded(place, [this] { ResumeInnermost(); });
+}
+
+void RoutineRun::ResumeInnermost() {
+    const auto frame = stack_.back().frame_;
+    frame.resume();
+    if (!frame.done())
+        return;
+    const std::exception_ptr error = frame.promise().error;
+    stack_.pop_back();
+    if (error) {
+        Stop();
+        std::rethrow_exception(error);
+    }
+}
+
+void RoutineRun::WaitFor(Wait wait) {
+    wait_ = std::move(wait);
+    wakeAt_ = ClockOf(wait_.kind) + wait_.seconds;
+    waitingSinceFrame_ = Time::Frame();
+    waiting_ = true;
+}
+
+void RoutineRun::Push(Routine routine) {
+    routine.frame_.promise().run = this;
+    stack_.push_back(std::move(routine));
+}
+
+} // namespace Quorvane
