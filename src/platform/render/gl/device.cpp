@@ -1,0 +1,264 @@
+#include "platform/render/gl/device.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/gl/glsl.h"
+
+namespace Quorvane {
+namespace {
+
+/// An area's pictures leave the GPU's memory about ten seconds after the player has left the area.
+constexpr int kIdleFrames = 600;
+constexpr int kNoiseUnit = 0;
+constexpr int kFirstMaterialUnit = 1;
+constexpr std::string_view kPreviousState = "previous";
+
+/// One triangle that covers all of clip space, with UVs from 0 to 1 across it.
+Mesh WholeTarget() {
+    MeshData data;
+    data.vertices = {{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}};
+    data.uvs = {{0, 0}, {0, 2}, {2, 0}};
+    data.submeshes = {{0, 1, 2}};
+    return Mesh(std::move(data));
+}
+
+void Switch(GLenum capability, bool on) {
+    if (on)
+        glEnable(capability);
+    else
+        glDisable(capability);
+}
+
+void SetSurfaceState(const Shader& shader) {
+    const bool opaque = shader.Blending() == Blend::Opaque;
+    Switch(GL_BLEND, !opaque);
+    glDepthMask(opaque);
+    Switch(GL_CULL_FACE, !shader.IsTwoSided());
+    Switch(GL_POLYGON_OFFSET_FILL, shader.HasDepthOffset());
+}
+
+void SetInput(const GpuProgram::Input& input, const Vec4& value) {
+    switch (input.type) {
+    case GL_FLOAT:
+        return glUniform1fv(input.location, 1, &value.x);
+    case GL_FLOAT_VEC2:
+        return glUniform2fv(input.location, 1, &value.x);
+    case GL_FLOAT_VEC3:
+        return glUniform3fv(input.location, 1, &value.x);
+    case GL_FLOAT_VEC4:
+        return glUniform4fv(input.location, 1, &value.x);
+    }
+}
+
+void SetPlacement(const GpuProgram& program, const Mat4& localToView, const Mat4& viewToClip) {
+    // The cofactors turn normals as the inverse would, and a scale of zero does not make them infinite.
+    const Vec3 x(localToView[0]);
+    const Vec3 y(localToView[1]);
+    const Vec3 z(localToView[2]);
+    const bool mirrored = glm::dot(glm::cross(x, y), z) < 0;
+    const glm::mat3 normalToView =
+        glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)) * (mirrored ? -1.0f : 1.0f);
+
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    glUniformMatrix4fv(program.Locate("localToView"), 1, GL_FALSE, glm::value_ptr(localToView));
+    glUniformMatrix3fv(program.Locate("normalToView"), 1, GL_FALSE, glm::value_ptr(normalToView));
+    glUniformMatrix4fv(program.Locate("viewToClip"), 1, GL_FALSE, glm::value_ptr(viewToClip));
+    glUniform1f(program.Locate("perspective"), viewToClip[2][3]);
+}
+
+void SetEnvironment(const GpuProgram& program, const Environment& environment, const Mat4& view) {
+    const Vec4 lampPosition = view * Vec4(environment.lampPosition, 1);
+    const Vec4 lampDirection = view * Vec4(environment.lampDirection, 0);
+    glUniform1f(program.Locate("time"), environment.time);
+    glUniform3fv(program.Locate("lampPosition"), 1, &lampPosition.x);
+    glUniform3fv(program.Locate("lampDirection"), 1, &lampDirection.x);
+    glUniform3fv(program.Locate("lampColor"), 1, &environment.lampColor.x);
+    glUniform2fv(program.Locate("lampBeam"), 1, &environment.lampBeam.x);
+}
+
+} // namespace
+
+Device::Device()
+    : textures_(kIdleFrames),
+      targets_(kKeepForever),
+      simulations_(kIdleFrames),
+      meshes_(kIdleFrames),
+      programs_(kKeepForever),
+      spriteProgram_("for sprites", Glsl::kSpriteVertex, Glsl::kSpriteFragment),
+      white_(std::make_shared<Texture>(Bitmap(1, 1, PixelFormat::Rgba, UINT8_MAX))),
+      plainShader_(std::make_shared<Shader>("for plain surfaces", Glsl::kPlainSurface)),
+      wholeTarget_(WholeTarget()) {
+    using ClipVertex = DrawList::ClipVertex;
+    glBindVertexArray(spriteLayout_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVertices_);
+    DescribeAttribute<ClipVertex>(0, 4, GL_FLOAT, offsetof(ClipVertex, position));
+    DescribeAttribute<ClipVertex>(1, 2, GL_FLOAT, offsetof(ClipVertex, uv));
+    DescribeAttribute<ClipVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(ClipVertex, color));
+
+    glDisable(GL_DITHER);
+    glEnable(GL_SCISSOR_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glPolygonOffset(-1, -2);
+}
+
+void Device::Prepare(const DrawList& list) {
+    const auto prepare = [this](const std::shared_ptr<Texture>& texture) {
+        if (const auto target = std::dynamic_pointer_cast<RenderTexture>(texture))
+            targets_.Get(target);
+        else if (const auto simulation = std::dynamic_pointer_cast<SimulationTexture>(texture))
+            Simulate(simulation);
+    };
+    for (const DrawList::Batch& batch : list.Batches()) {
+        prepare(batch.texture);
+        if (!batch.mesh)
+            continue;
+        for (const auto& [input, fallback] : ShaderOf(*batch.material)->Inputs())
+            prepare(batch.material->TextureFor(input));
+    }
+}
+
+void Device::TargetWindow(const PixelRect& viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+}
+
+void Device::TargetTexture(const std::shared_ptr<RenderTexture>& texture) {
+    targets_.Get(texture).DrawInto();
+}
+
+void Device::Clear(const Color& color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Device::Draw(const DrawList& list, const Environment& environment) {
+    // Most views hold only sprites, and are spared the depth buffer.
+    const bool hasSolids = std::ranges::any_of(
+        list.Batches(), [](const DrawList::Batch& batch) { return batch.mesh && batch.material->IsOpaque(); });
+    Switch(GL_DEPTH_TEST, hasSolids);
+    if (hasSolids) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    UploadSprites(list);
+    size_t firstIndex = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.mesh)
+            DrawMesh(batch, list, environment);
+        else
+            DrawSprites(batch, firstIndex);
+        firstIndex += batch.indices.size();
+        ++drawCalls_;
+    }
+}
+
+int Device::EndFrame() {
+    textures_.EndFrame();
+    targets_.EndFrame();
+    simulations_.EndFrame();
+    meshes_.EndFrame();
+    programs_.EndFrame();
+    return std::exchange(drawCalls_, 0);
+}
+
+void Device::UploadSprites(const DrawList& list) {
+    joinedIndices_.clear();
+    for (const DrawList::Batch& batch : list.Batches())
+        joinedIndices_.insert(joinedIndices_.end(), batch.indices.begin(), batch.indices.end());
+    glBindVertexArray(spriteLayout_);
+    FillBuffer(GL_ARRAY_BUFFER, spriteVertices_, list.Vertices(), GL_STREAM_DRAW);
+    FillBuffer<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, spriteIndices_, joinedIndices_, GL_STREAM_DRAW);
+}
+
+void Device::DrawSprites(const DrawList::Batch& batch, size_t firstIndex) {
+    spriteProgram_.Use();
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_FALSE);
+    glActiveTexture(GL_TEXTURE0);
+    BindTexture(batch.texture);
+    glBindVertexArray(spriteLayout_);
+    DrawIndexed(firstIndex, batch.indices.size());
+}
+
+void Device::DrawMesh(const DrawList::Batch& batch, const DrawList& list, const Environment& environment) {
+    const GpuProgram* program = UseMaterial(*batch.material);
+    if (!program)
+        return;
+    SetPlacement(*program, list.View() * batch.localToWorld, list.Projection());
+    SetEnvironment(*program, environment, list.View());
+    meshes_.Get(batch.mesh).Draw(batch.submesh);
+}
+
+void Device::Simulate(const std::shared_ptr<SimulationTexture>& simulation) {
+    simulations_.Get(simulation).CatchUp(*simulation, std::bind_front(&Device::Fill, this));
+}
+
+void Device::Fill(const Material& material, const GpuSurface& previous) {
+    const GpuProgram* program = UseMaterial(material, &previous);
+    if (!program)
+        return;
+    glDisable(GL_DEPTH_TEST);
+    SetPlacement(*program, Mat4(1), Mat4(1));
+    wholeTarget_.Draw(0);
+    ++drawCalls_;
+}
+
+const GpuProgram* Device::UseMaterial(const Material& material, const GpuSurface* previous) {
+    const std::shared_ptr<Shader>& shader = ShaderOf(material);
+    const GpuProgram& program = programs_.Get(shader);
+    if (!program.Use())
+        return nullptr;
+
+    SetSurfaceState(*shader);
+    BindNoise(program);
+    int unit = kFirstMaterialUnit;
+    for (const GpuProgram::Input& input : program.Inputs()) {
+        if (input.type != GL_SAMPLER_2D) {
+            SetInput(input, material.ValueFor(input.name).value_or(input.fallback));
+            continue;
+        }
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glUniform1i(input.location, unit++);
+        if (previous && input.name == kPreviousState)
+            previous->Bind();
+        else
+            BindTexture(material.TextureFor(input.name));
+    }
+    return &program;
+}
+
+void Device::BindTexture(const std::shared_ptr<Texture>& texture) {
+    if (!texture)
+        BindTexture(white_);
+    else if (const auto target = std::dynamic_pointer_cast<RenderTexture>(texture))
+        targets_.Get(target).Bind();
+    else if (const auto simulation = std::dynamic_pointer_cast<SimulationTexture>(texture))
+        simulations_.Get(simulation).Current().Bind();
+    else
+        textures_.Get(texture).Bind(*texture);
+}
+
+void Device::BindNoise(const GpuProgram& program) {
+    const GLint location = program.Locate("noiseVolume");
+    if (location < 0)
+        return;
+    glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
+    if (!noise_)
+        noise_ = MakeNoiseVolume();
+    glBindTexture(GL_TEXTURE_3D, *noise_);
+    glUniform1i(location, kNoiseUnit);
+}
+
+const std::shared_ptr<Shader>& Device::ShaderOf(const Material& material) const {
+    return material.shader ? material.shader : plainShader_;
+}
+
+} // namespace Quorvane

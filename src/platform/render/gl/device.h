@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/gl/gpu_cache.h"
+#include "platform/render/gl/gpu_mesh.h"
+#include "platform/render/gl/gpu_program.h"
+#include "platform/render/gl/gpu_texture.h"
+#include "platform/render/material.h"
+
+namespace Quorvane {
+
+/// What surface shaders know of the scene they are in.
+struct Environment {
+    float time = 0;
+    Vec3 lampPosition{0};
+    Vec3 lampDirection{0, 0, 1};
+    Vec3 lampColor{0};
+    /// The beam's radius at the lamp, and what it gains in each unit.
+    Vec2 lampBeam{1, 0};
+};
+
+/// Turns draw lists into GL calls, and keeps the GPU's copies of what they use. It knows nothing of the scene.
+class Device {
+public:
+    Device();
+
+    /// Does the drawing that the list's own textures need first. Call it before choosing the target.
+    void Prepare(const DrawList& list);
+    void TargetWindow(const PixelRect& viewport);
+    void TargetTexture(const std::shared_ptr<RenderTexture>& texture);
+    void Clear(const Color& color);
+    void Draw(const DrawList& list, const Environment& environment);
+    /// Returns the number of draw calls since the last frame's end.
+    int EndFrame();
+
+private:
+    void UploadSprites(const DrawList& list);
+    void DrawSprites(const DrawList::Batch& batch, size_t firstIndex);
+    void DrawMesh(const DrawList::Batch& batch, const DrawList& list, const Environment& environment);
+    void Simulate(const std::shared_ptr<SimulationTexture>& simulation);
+    void Fill(const Material& material, const GpuSurface& previous);
+    /// Null when its shader did not compile.
+    const GpuProgram* UseMaterial(const Material& material, const GpuSurface* previous = nullptr);
+    void BindTexture(const std::shared_ptr<Texture>& texture);
+    void BindNoise(const GpuProgram& program);
+    const std::shared_ptr<Shader>& ShaderOf(const Material& material) const;
+
+    GpuCache<Texture, GpuTexture> textures_;
+    GpuCache<RenderTexture, GpuRenderTarget> targets_;
+    GpuCache<SimulationTexture, GpuSimulation> simulations_;
+    GpuCache<Mesh, GpuMesh> meshes_;
+    GpuCache<Shader, GpuProgram> programs_;
+
+    GpuProgram spriteProgram_;
+    GlVertexArray spriteLayout_;
+    GlBuffer spriteVertices_;
+    GlBuffer spriteIndices_;
+    std::vector<uint32_t> joinedIndices_;
+
+    std::shared_ptr<Texture> white_;
+    std::shared_ptr<Shader> plainShader_;
+    GpuMesh wholeTarget_;
+    std::optional<GlTexture> noise_;
+    int drawCalls_ = 0;
+};
+
+} // namespace Quorvane

@@ -1,0 +1,174 @@
+#include "platform/render/gl/gpu_texture.h"
+
+#include <algorithm>
+#include <bit>
+#include <random>
+#include <string_view>
+
+#include "platform/core/log.h"
+
+namespace Quorvane {
+namespace {
+
+/// Full, half, quarter and eighth size. Smaller ones would mix the neighbours in an atlas.
+constexpr int kMipLevels = 4;
+/// A simulation that was out of sight does not make up for all the time it missed.
+constexpr int64_t kMostStepsAtOnce = 6;
+
+constexpr int kNoiseSide = 64;
+constexpr int kNoiseBlurPasses = 4;
+constexpr float kNoiseDeviation = 0.17f;
+
+void SetSampling(GLenum target, GLint shrinking, GLint wrap) {
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, shrinking);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+        glTexParameteri(target, axis, wrap);
+}
+
+void Premultiply(Bitmap& bitmap) {
+    for (size_t pixel = 0; pixel < bitmap.bytes.size(); pixel += 4) {
+        const unsigned alpha = bitmap.bytes[pixel + 3];
+        for (size_t channel = pixel; channel < pixel + 3; ++channel)
+            bitmap.bytes[channel] = static_cast<uint8_t>((bitmap.bytes[channel] * alpha + 127) / 255);
+    }
+}
+
+/// A damaged picture is reported once and drawn as nothing.
+Bitmap PixelsOrBlank(const Texture& source) {
+    try {
+        return source.Pixels();
+    } catch (const std::runtime_error& error) {
+        Log::Error("A {} x {} texture cannot be drawn: {}", source.Width(), source.Height(), error.what());
+        return Bitmap(1, 1);
+    }
+}
+
+GLenum SimulationFormat() {
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions.find("GL_OES_texture_float_linear") != std::string_view::npos ? GL_RG32F : GL_RG16F;
+}
+
+/// Averages each cell with its two neighbours along the axis whose cells lie `stride` apart.
+void BlurAlong(std::vector<Vec4>& cells, size_t stride) {
+    const std::vector<Vec4> sharp = cells;
+    const size_t axisBits = (kNoiseSide - 1) * stride;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const size_t line = i & ~axisBits;
+        cells[i] =
+            (sharp[line | ((i - stride) & axisBits)] + sharp[i] + sharp[line | ((i + stride) & axisBits)]) / 3.0f;
+    }
+}
+
+} // namespace
+
+GpuTexture::GpuTexture(const Texture& source) {
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    // Blending two levels would double the cost of every pixel in software.
+    SetSampling(GL_TEXTURE_2D, source.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
+                source.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, source.mipmapped ? kMipLevels - 1 : 0);
+    Upload(source);
+}
+
+void GpuTexture::Bind(const Texture& source) {
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    if (revision_ != source.Revision())
+        Upload(source);
+}
+
+void GpuTexture::Upload(const Texture& source) {
+    revision_ = source.Revision();
+    Bitmap bitmap = PixelsOrBlank(source);
+    bitmap.FlipRows();
+
+    const bool alphaOnly = bitmap.format == PixelFormat::Alpha;
+    if (alphaOnly) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    } else {
+        Premultiply(bitmap);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0,
+                 alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+    if (source.mipmapped)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+GpuSurface::GpuSurface(const Texture& size, GLenum format, bool mipmapped)
+    : width_(size.Width()), height_(size.Height()) {
+    const int possibleLevels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width_, height_))));
+    Bind();
+    glTexStorage2D(GL_TEXTURE_2D, mipmapped ? std::min(kMipLevels, possibleLevels) : 1, format, width_, height_);
+    SetSampling(GL_TEXTURE_2D, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_CLAMP_TO_EDGE);
+    DrawInto();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GpuSurface::DrawInto() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, width_, height_);
+    glScissor(0, 0, width_, height_);
+}
+
+GpuRenderTarget::GpuRenderTarget(const RenderTexture& source) : GpuSurface(source, GL_RGBA8, false) {
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, source.Width(), source.Height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+}
+
+GpuSimulation::GpuSimulation(const SimulationTexture& source)
+    : states_{GpuSurface(source, SimulationFormat(), source.mipmapped),
+              GpuSurface(source, SimulationFormat(), source.mipmapped)} {}
+
+void GpuSimulation::CatchUp(const SimulationTexture& source, const Fill& fill) {
+    if (started_ && stepsDone_ == source.StepsAsked())
+        return;
+    if (!std::exchange(started_, true))
+        Advance(source.StartMaterial(), fill);
+    for (stepsDone_ = std::max(stepsDone_, source.StepsAsked() - kMostStepsAtOnce); stepsDone_ < source.StepsAsked();
+         ++stepsDone_)
+        Advance(source.StepMaterial(), fill);
+    if (source.mipmapped) {
+        Current().Bind();
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+void GpuSimulation::Advance(const Material& material, const Fill& fill) {
+    states_[1].DrawInto();
+    fill(material, states_[0]);
+    std::swap(states_[0], states_[1]);
+}
+
+GlTexture MakeNoiseVolume() {
+    std::vector<Vec4> cells(kNoiseSide * kNoiseSide * kNoiseSide);
+    std::mt19937 random;
+    for (Vec4& cell : cells)
+        cell = Vec4(std::bit_cast<glm::u8vec4>(static_cast<uint32_t>(random()))) - 127.5f;
+    for (int pass = 0; pass < kNoiseBlurPasses; ++pass) {
+        for (const size_t stride : {1, kNoiseSide, kNoiseSide * kNoiseSide})
+            BlurAlong(cells, stride);
+    }
+
+    // Blurring has flattened the values, so spread them again.
+    double squares = 0;
+    for (const Vec4& cell : cells)
+        squares += cell.x * cell.x;
+    const float gain = kNoiseDeviation / static_cast<float>(std::sqrt(squares / cells.size()));
+    std::vector<glm::u8vec4> texels(cells.size());
+    std::ranges::transform(cells, texels.begin(), [gain](const Vec4& cell) {
+        return glm::u8vec4(glm::clamp(cell * gain + 0.5f, 0.0f, 1.0f) * 255.0f);
+    });
+
+    GlTexture volume;
+    glBindTexture(GL_TEXTURE_3D, volume);
+    SetSampling(GL_TEXTURE_3D, GL_LINEAR, GL_REPEAT);
+    glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, kNoiseSide, kNoiseSide, kNoiseSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texels.data());
+    return volume;
+}
+
+} // namespace Quorvane

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "platform/render/gl/gl_object.h"
+#include "platform/render/texture.h"
+
+namespace Quorvane {
+
+/// A texture's pixels on the GPU, multiplied by their alpha.
+class GpuTexture {
+public:
+    explicit GpuTexture(const Texture& source);
+
+    /// Binds it to the active unit, after taking over any edit.
+    void Bind(const Texture& source);
+
+private:
+    void Upload(const Texture& source);
+
+    GlTexture texture_;
+    unsigned revision_ = 0;
+};
+
+/// A texture that can be drawn into.
+class GpuSurface {
+public:
+    GpuSurface(const Texture& size, GLenum format, bool mipmapped);
+
+    void Bind() const { glBindTexture(GL_TEXTURE_2D, texture_); }
+    /// Makes it the target, whole.
+    void DrawInto() const;
+
+private:
+    int width_;
+    int height_;
+    GlTexture texture_;
+    GlFramebuffer framebuffer_;
+};
+
+/// A render texture's colour and depth.
+class GpuRenderTarget : public GpuSurface {
+public:
+    explicit GpuRenderTarget(const RenderTexture& source);
+
+private:
+    GlRenderbuffer depth_;
+};
+
+/// The two states of a simulation, of which each step reads one and writes the other.
+class GpuSimulation {
+public:
+    /// Covers the target with a material, which may read the given state.
+    using Fill = std::function<void(const Material&, const GpuSurface& previous)>;
+
+    explicit GpuSimulation(const SimulationTexture& source);
+
+    /// Runs the steps that were asked for since the last call. It leaves another target bound.
+    void CatchUp(const SimulationTexture& source, const Fill& fill);
+    const GpuSurface& Current() const { return states_[0]; }
+
+private:
+    void Advance(const Material& material, const Fill& fill);
+
+    std::array<GpuSurface, 2> states_;
+    bool started_ = false;
+    int64_t stepsDone_ = 0;
+};
+
+/// Four smooth, unrelated noises that repeat in every direction; one fetch of it replaces many sums in a shader.
+GlTexture MakeNoiseVolume();
+
+} // namespace Quorvane

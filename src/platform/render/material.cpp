@@ -1,0 +1,78 @@
+#include "platform/render/material.h"
+
+#include <algorithm>
+
+namespace Quorvane {
+namespace {
+
+template <typename T>
+T Get(const std::vector<MaterialProperty<T>>& properties, std::string_view name, T absent) {
+    const auto found = std::ranges::find(properties, name, &MaterialProperty<T>::name);
+    return found == properties.end() ? absent : found->value;
+}
+
+template <typename T>
+void Set(std::vector<MaterialProperty<T>>& properties, std::string_view name, T value) {
+    const auto found = std::ranges::find(properties, name, &MaterialProperty<T>::name);
+    if (found == properties.end())
+        properties.push_back({std::string(name), {}, std::move(value)});
+    else
+        found->value = std::move(value);
+}
+
+template <typename T>
+const T* Feeding(const std::vector<MaterialProperty<T>>& properties, std::string_view input) {
+    const auto found = std::ranges::find(properties, input, &MaterialProperty<T>::Input);
+    return found == properties.end() ? nullptr : &found->value;
+}
+
+} // namespace
+
+Color Material::GetColor(std::string_view name) const {
+    return Get(color_, name, Color{0, 0, 0, 0});
+}
+
+float Material::GetFloat(std::string_view name) const {
+    return Get(number_, name, 0.0f);
+}
+
+Vec4 Material::GetVector(std::string_view name) const {
+    return Get(vector_, name, Vec4(0));
+}
+
+std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
+    return Get(texture_, name, {});
+}
+
+void Material::SetColor(std::string_view name, const Color& value) {
+    Set(color_, name, value);
+}
+
+void Material::SetFloat(std::string_view name, float value) {
+    Set(number_, name, value);
+}
+
+void Material::SetVector(std::string_view name, const Vec4& value) {
+    Set(vector_, name, value);
+}
+
+void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
+    Set(texture_, name, std::move(value));
+}
+
+std::optional<Vec4> Material::ValueFor(std::string_view input) const {
+    if (const Color* color = Feeding(color_, input))
+        return Vec4(color->r, color->g, color->b, color->a);
+    if (const float* number = Feeding(number_, input))
+        return Vec4(*number);
+    if (const Vec4* vector = Feeding(vector_, input))
+        return *vector;
+    return std::nullopt;
+}
+
+std::shared_ptr<Texture> Material::TextureFor(std::string_view input) const {
+    const auto* texture = Feeding(texture_, input);
+    return texture ? *texture : nullptr;
+}
+
+} // namespace Quorvane

@@ -1,0 +1,178 @@
+#include "platform/render/particles.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/time.h"
+#include "platform/render/draw_list.h"
+#include "platform/scene/node.h"
+
+namespace Quorvane {
+namespace {
+
+/// The same numbers for the same seed, so that a particle is the same one in every frame.
+class Dice {
+public:
+    explicit Dice(uint32_t seed) : state_(seed) { state_ = Roll(); }
+
+    uint32_t Roll() {
+        uint32_t bits = state_ += 0x9E3779B9u;
+        bits = (bits ^ bits >> 16) * 0x85EBCA6Bu;
+        bits = (bits ^ bits >> 13) * 0xC2B2AE35u;
+        return bits ^ bits >> 16;
+    }
+    float Share() { return static_cast<float>(Roll() / 0x1p32); }
+    float Within(Vec2 range) { return glm::mix(range.x, range.y, Share()); }
+    template <typename T>
+    const T& OneOf(const std::vector<T>& choices) {
+        return choices[Roll() % choices.size()];
+    }
+
+private:
+    uint32_t state_;
+};
+
+float Mix(float from, float to, float share) {
+    return glm::mix(from, to, share);
+}
+
+Color Mix(const Color& from, const Color& to, float share) {
+    return Color::Lerp(from, to, share);
+}
+
+template <typename T>
+T OverLife(const std::vector<T>& keys, float share, const T& absent) {
+    if (keys.empty())
+        return absent;
+    const float place = share * static_cast<float>(keys.size() - 1);
+    const auto before = static_cast<size_t>(place);
+    return Mix(keys[before], keys[std::min(before + 1, keys.size() - 1)], place - static_cast<float>(before));
+}
+
+Vec2 DirectionOf(float degrees) {
+    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+}
+
+} // namespace
+
+REGISTER_COMPONENT(Particles);
+
+/// What all particles of one drawing share.
+struct Particles::Frame {
+    DrawList& list;
+    Mat4 localToWorld;
+    /// The camera's axes in the world.
+    Vec3 right;
+    Vec3 up;
+    float scale;
+    /// Seconds since the first birth, and up to which of them particles were born.
+    double elapsed;
+    double lastBirth;
+};
+
+void Particles::Play() {
+    startTime_ = Now();
+    stopTime_.reset();
+}
+
+void Particles::Stop() {
+    if (!stopTime_)
+        stopTime_ = Now();
+}
+
+bool Particles::IsPlaying() const {
+    if (!startTime_ || stopTime_)
+        return false;
+    const bool endless = duration <= 0 && (rate > 0 || interval > 0);
+    return endless || Now() < *startTime_ + delay + duration + life.y;
+}
+
+void Particles::OnEnable() {
+    Drawable::OnEnable();
+    if (autoPlay)
+        Play();
+}
+
+void Particles::OnDisable() {
+    Drawable::OnDisable();
+    startTime_.reset();
+}
+
+double Particles::Now() const {
+    return Service<Time>().Now();
+}
+
+void Particles::Draw(DrawList& list) {
+    if (!startTime_ || sprites.empty())
+        return;
+    const double firstBirth = *startTime_ + delay;
+    double lastBirth = stopTime_.value_or(Now()) - firstBirth;
+    if (lastBirth < 0)
+        return;
+    if (duration > 0)
+        lastBirth = std::min<double>(lastBirth, duration);
+
+    const Mat4 localToWorld = GetNode().LocalToWorld();
+    const Mat4 cameraAxes = glm::transpose(list.View());
+    const Frame frame{list,
+                      localToWorld,
+                      Vec3(cameraAxes[0]),
+                      Vec3(cameraAxes[1]),
+                      glm::length(Vec3(localToWorld[0])),
+                      Now() - firstBirth,
+                      lastBirth};
+    Dice seeds(Sequence());
+    DrawBirths(frame, interval, burst, seeds.Roll());
+    if (rate > 0)
+        DrawBirths(frame, 1 / rate, 1, seeds.Roll());
+}
+
+/// Draws what still lives of `count` particles born every `period` seconds, or only once when that is 0.
+void Particles::DrawBirths(const Frame& frame, double period, int count, uint32_t seed) const {
+    const bool repeats = period > 0;
+    const auto first = static_cast<uint32_t>(repeats ? std::max(0.0, frame.elapsed - life.y) / period : 0);
+    const auto last = static_cast<uint32_t>(repeats ? frame.lastBirth / period : 0);
+    for (uint32_t birth = first; birth <= last; ++birth) {
+        for (int i = 0; i < count; ++i)
+            DrawParticle(frame, seed + birth * count + i, static_cast<float>(frame.elapsed - birth * period));
+    }
+}
+
+void Particles::DrawParticle(const Frame& frame, uint32_t seed, float age) const {
+    Dice dice(seed);
+    const float share = age / dice.Within(life);
+    const Sprite* sprite = dice.OneOf(sprites).get();
+    if (!(share >= 0 && share < 1) || !sprite)
+        return;
+
+    const Vec2 lift = DirectionOf(dice.Within(pitch));
+    const Vec3 way(DirectionOf(dice.Within(heading)) * lift.x, lift.y);
+    const Vec3 launch = way * dice.Within(speed);
+    const Vec3 spot{dice.Share(), dice.Share(), dice.Share()};
+    const float speedLeft = std::exp(-drag * age);
+    const float coasted = drag > 0 ? (1 - speedLeft) / drag : age;
+    const Vec3 position =
+        (spot - 0.5f) * area + way * dice.Within(radius) + launch * coasted + gravity * (age * age / 2);
+
+    const float fullWidth = dice.Within(width) * frame.scale;
+    Vec2 size = sprite->size / sprite->size.x * fullWidth * OverLife(widths, share, 1.0f);
+    const float birthAngle = dice.Within(angle);
+    Vec2 across = DirectionOf(birthAngle + dice.Within(spin) * age);
+    if (streak > 0) {
+        const Vec3 velocity(frame.localToWorld * Vec4(launch * speedLeft + gravity * age, 0));
+        const Vec2 seen(glm::dot(velocity, frame.right), glm::dot(velocity, frame.up));
+        across = DirectionOf(glm::degrees(std::atan2(seen.y, seen.x)));
+        size.x += glm::length(seen) * streak;
+    }
+
+    Mat4 facing(1);
+    facing[0] = Vec4(frame.right * across.x + frame.up * across.y, 0);
+    facing[1] = Vec4(frame.up * across.x - frame.right * across.y, 0);
+    facing[3] = frame.localToWorld * Vec4(position, 1);
+    const Color white{1, 1, 1, 1};
+    const Color color = OverLife(colors, share, white) * (tints.empty() ? white : dice.OneOf(tints));
+    frame.list.AddQuad(sprite->texture, facing, {-sprite->pivot.x * size.x, -sprite->pivot.y * size.y, size.x, size.y},
+                       sprite->Uv(), color, additive ? Blend::Additive : Blend::Alpha);
+}
+
+} // namespace Quorvane

@@ -1,0 +1,79 @@
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/time.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl/device.h"
+#include "platform/render/lamp.h"
+#include "platform/render/screen.h"
+#include "platform/render/stage.h"
+#include "platform/scene/node.h"
+#include "platform/scene/world.h"
+
+namespace Quorvane {
+namespace {
+
+constexpr Color kBarColor{0.09f, 0.06f, 0.05f, 1};
+/// Shaders' time starts again after this many seconds, before a float gets too coarse for smooth motion.
+constexpr double kShaderTimePeriod = 3600;
+
+Environment EnvironmentOf(World& world) {
+    Environment environment;
+    environment.time = static_cast<float>(std::fmod(world.Service<Time>().Now(), kShaderTimePeriod));
+    if (const Lamp* lamp = world.Service<Stage>().CurrentLamp()) {
+        environment.lampPosition = lamp->GetNode().Position();
+        environment.lampDirection = lamp->GetNode().Forward();
+        environment.lampColor = Vec3(lamp->color.r, lamp->color.g, lamp->color.b) * lamp->intensity;
+        environment.lampBeam = {lamp->radius, std::tan(glm::radians(lamp->spread) / 2)};
+    }
+    return environment;
+}
+
+} // namespace
+
+Renderer::Renderer() : device_(std::make_unique<Device>()), list_(std::make_unique<DrawList>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(World& world, int windowWidth, int windowHeight) {
+    viewport_ = Screen::Viewport(windowWidth, windowHeight);
+    device_->TargetWindow({0, 0, windowWidth, windowHeight});
+    device_->Clear(kBarColor);
+
+    const Stage& stage = world.Service<Stage>();
+    const Environment environment = EnvironmentOf(world);
+    for (const Camera* camera : stage.CamerasInOrder()) {
+        stage.Paint(*camera, *list_);
+        device_->Prepare(*list_);
+        if (camera->target)
+            device_->TargetTexture(camera->target);
+        else
+            device_->TargetWindow(viewport_);
+        if (camera->Clears())
+            device_->Clear(camera->background);
+        device_->Draw(*list_, environment);
+    }
+
+    // The list lets go of the world's assets, so that the device can see which of them have died.
+    list_->Begin(Mat4(1), Mat4(1));
+    device_->TargetWindow(viewport_);
+    drawCalls_ = device_->EndFrame();
+}
+
+Bitmap Renderer::ReadPixels() const {
+    Bitmap picture(viewport_.width, viewport_.height);
+    glReadPixels(viewport_.x, viewport_.y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.bytes.data());
+    picture.FlipRows();
+    for (size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4)
+        picture.bytes[alpha] = UINT8_MAX;
+    return picture;
+}
+
+void Renderer::Finish() const {
+    glFinish();
+}
+
+} // namespace Quorvane
