@@ -43,7 +43,7 @@ std::optional<Vec3> Camera::ScreenToPlane(Vec2 point, const Node& plane) const {
     const float distance = glm::dot(plane.Position() - ray.origin, normal) / approach;
     if (distance < 0)
         return std::nullopt;
-    return ray.origin + ray.direction * distance;
+    return ray.At(distance);
 }
 
 Vec2 Camera::HalfExtentAt(float distance) const {

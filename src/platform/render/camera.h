@@ -5,7 +5,7 @@
 
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
-#include "platform/scene/layers.h"
+#include "platform/scene/layer.h"
 
 namespace Quorvane {
 
@@ -26,6 +26,8 @@ public:
     /// Half the width and height of what it sees at a distance.
     Vec2 HalfExtentAt(float distance) const;
 
+    /// The size of its target, or of the screen.
+    Vec2 PictureSize() const;
     Mat4 View() const;
     Mat4 Projection() const;
     bool Clears() const { return clears && !overlay; }
@@ -42,8 +44,8 @@ public:
     /// Draws over the picture of whichever cameras are on, as the windows' camera does.
     bool overlay = false;
     bool clears = true;
-    Color background{0, 0, 0, 1};
-    LayerMask cullingMask = LayerMask::Everything();
+    Color background = kBlack;
+    LayerMask cullingMask = LayerMask::All();
     /// Where it draws in place of the screen.
     std::shared_ptr<RenderTexture> target;
 
@@ -53,9 +55,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    Vec2 PictureSize() const;
 };
 
 } // namespace Quorvane

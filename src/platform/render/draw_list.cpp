@@ -31,15 +31,16 @@ bool IsOutOfSight(const Bounds& bounds, const Mat4& localToClip) {
 
 // Light that is added covers nothing: with an alpha of zero it can share a batch with ordinary sprites.
 std::array<uint8_t, 4> Premultiply(const Color& color, Blend blend) {
-    const auto toByte = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
-    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    const auto toByte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    const float alpha = Clamp01(color.a);
     return {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha),
             toByte(blend == Blend::Additive ? 0 : alpha)};
 }
 
 } // namespace
 
-void DrawList::Begin(const Mat4& view, const Mat4& projection) {
+void DrawList::Begin(const Mat4& view, const Mat4& projection, Vec2 pixels) {
+    pixels_ = pixels;
     view_ = view;
     projection_ = projection;
     worldToClip_ = projection * view;
@@ -82,14 +83,14 @@ void DrawList::AddQuads(const std::shared_ptr<Texture>& texture, std::span<const
 
 void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const Mat4& localToWorld, const Rect& quad,
                        const Rect& uv, const Color& color, Blend blend) {
-    const Vec3 corner(localToWorld * Vec4(quad.x, quad.y, 0, 1));
-    const Vec3 across = Vec3(localToWorld[0]) * quad.width;
-    const Vec3 up = Vec3(localToWorld[1]) * quad.height;
+    const Vec3 corner(localToWorld * Vec4(quad.min, 0, 1));
+    const Vec3 across = Vec3(localToWorld[0]) * quad.Width();
+    const Vec3 up = Vec3(localToWorld[1]) * quad.Height();
     const Vertex corners[] = {
-        {corner, {uv.x, uv.y}, color},
-        {corner + up, {uv.x, uv.y + uv.height}, color},
-        {corner + up + across, {uv.x + uv.width, uv.y + uv.height}, color},
-        {corner + across, {uv.x + uv.width, uv.y}, color},
+        {corner, uv.min, color},
+        {corner + up, {uv.min.x, uv.max.y}, color},
+        {corner + up + across, uv.max, color},
+        {corner + across, {uv.max.x, uv.min.y}, color},
     };
     AddQuads(texture, corners, blend);
 }

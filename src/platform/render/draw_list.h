@@ -19,7 +19,7 @@ class Texture;
 struct Vertex {
     Vec3 position{0};
     Vec2 uv{0};
-    Color color{1, 1, 1, 1};
+    Color color;
 };
 
 /// What one camera draws in one frame. Things are added in the order they are painted in, and gathered into few draw
@@ -45,7 +45,7 @@ public:
     };
 
     /// Empties the list for another camera.
-    void Begin(const Mat4& view, const Mat4& projection);
+    void Begin(const Mat4& view, const Mat4& projection, Vec2 pixels);
 
     /// A null texture is white. Triangles have two sides. Add one picture or one text a call: the smaller the piece,
     /// the more freely it can be batched.
@@ -61,6 +61,8 @@ public:
                  const Color& color, Blend blend = Blend::Alpha);
     void AddMesh(std::shared_ptr<Mesh> mesh, int submesh, std::shared_ptr<Material> material, const Mat4& localToWorld);
 
+    /// The size in real pixels of the picture that is being drawn.
+    Vec2 Pixels() const { return pixels_; }
     const Mat4& View() const { return view_; }
     const Mat4& Projection() const { return projection_; }
     std::span<const ClipVertex> Vertices() const { return vertices_; }
@@ -83,6 +85,7 @@ private:
     Batch* Place(const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices, Blend blend);
     Batch& BatchFor(const std::shared_ptr<Texture>& texture, const Cells& cells);
 
+    Vec2 pixels_{0};
     Mat4 view_{1};
     Mat4 projection_{1};
     Mat4 worldToClip_{1};

@@ -8,7 +8,7 @@ namespace Quorvane {
 /// A beam along its node's forward axis, which lights meshes on top of the daylight. One lamp shines at a time.
 class Lamp final : public Component {
 public:
-    Color color{1, 1, 1, 1};
+    Color color = kWhite;
     float intensity = 1;
     /// The beam's radius at the lamp, in world units.
     float radius = 0.02f;

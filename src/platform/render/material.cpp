@@ -28,36 +28,36 @@ const T* Feeding(const std::vector<MaterialProperty<T>>& properties, std::string
 
 } // namespace
 
-Color Material::GetColor(std::string_view name) const {
-    return Get(color_, name, Color{0, 0, 0, 0});
+Color Material::GetColor(std::string_view property) const {
+    return Get(color_, property, kTransparent);
 }
 
-float Material::GetFloat(std::string_view name) const {
-    return Get(number_, name, 0.0f);
+float Material::GetFloat(std::string_view property) const {
+    return Get(number_, property, 0.0f);
 }
 
-Vec4 Material::GetVector(std::string_view name) const {
-    return Get(vector_, name, Vec4(0));
+Vec4 Material::GetVector(std::string_view property) const {
+    return Get(vector_, property, Vec4(0));
 }
 
-std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
-    return Get(texture_, name, {});
+std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const {
+    return Get(texture_, property, {});
 }
 
-void Material::SetColor(std::string_view name, const Color& value) {
-    Set(color_, name, value);
+void Material::SetColor(std::string_view property, const Color& value) {
+    Set(color_, property, value);
 }
 
-void Material::SetFloat(std::string_view name, float value) {
-    Set(number_, name, value);
+void Material::SetFloat(std::string_view property, float value) {
+    Set(number_, property, value);
 }
 
-void Material::SetVector(std::string_view name, const Vec4& value) {
-    Set(vector_, name, value);
+void Material::SetVector(std::string_view property, const Vec4& value) {
+    Set(vector_, property, value);
 }
 
-void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
-    Set(texture_, name, std::move(value));
+void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> value) {
+    Set(texture_, property, std::move(value));
 }
 
 std::optional<Vec4> Material::ValueFor(std::string_view input) const {

@@ -34,6 +34,8 @@ struct MaterialProperty {
 ///     </Material>
 class Material : public Asset {
 public:
+    ASSET_KIND("Material")
+
     static constexpr std::string_view kMainTexture = "_MainTex";
 
     Material() = default;
@@ -42,14 +44,14 @@ public:
     std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
 
     /// A property that was never set reads as transparent black, zero or null. Setting one adds it.
-    Color GetColor(std::string_view name) const;
-    float GetFloat(std::string_view name) const;
-    Vec4 GetVector(std::string_view name) const;
-    std::shared_ptr<Texture> GetTexture(std::string_view name) const;
-    void SetColor(std::string_view name, const Color& value);
-    void SetFloat(std::string_view name, float value);
-    void SetVector(std::string_view name, const Vec4& value);
-    void SetTexture(std::string_view name, std::shared_ptr<Texture> value);
+    Color GetColor(std::string_view property) const;
+    float GetFloat(std::string_view property) const;
+    Vec4 GetVector(std::string_view property) const;
+    std::shared_ptr<Texture> GetTexture(std::string_view property) const;
+    void SetColor(std::string_view property, const Color& value);
+    void SetFloat(std::string_view property, float value);
+    void SetVector(std::string_view property, const Vec4& value);
+    void SetTexture(std::string_view property, std::shared_ptr<Texture> value);
 
     std::shared_ptr<Texture> MainTexture() const { return GetTexture(kMainTexture); }
     void SetMainTexture(std::shared_ptr<Texture> value) { SetTexture(kMainTexture, std::move(value)); }

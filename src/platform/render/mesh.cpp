@@ -16,6 +16,7 @@ void MeshData::ComputeNormals() {
         }
     }
     for (Vec3& normal : normals) {
+        // The areas of a small model's triangles are far too small for `Normalized`.
         if (const float length = glm::length(normal); length > 0)
             normal /= length;
     }

@@ -33,6 +33,8 @@ struct Bounds {
 /// Triangles to draw or to cast against. A mesh never changes, so it can be shared freely.
 class Mesh : public Asset {
 public:
+    ASSET_KIND("Mesh")
+
     /// Throws std::runtime_error when an index names no vertex or a triangle is incomplete.
     explicit Mesh(MeshData data);
 

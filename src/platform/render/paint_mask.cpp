@@ -58,7 +58,8 @@ void PaintMask::MapTriangle(const Mesh& mesh, const uint32_t* corners) {
     if (std::abs(area) < kLeastArea)
         return;
     const glm::mat3 positions(data.vertices[corners[0]], data.vertices[corners[1]], data.vertices[corners[2]]);
-    const Vec3 normal = Normalized(glm::cross(positions[1] - positions[0], positions[2] - positions[0]));
+    const Vec3 normal =
+        Normalized(glm::cross(Normalized(positions[1] - positions[0]), Normalized(positions[2] - positions[0])));
 
     const glm::ivec2 first = TexelAt(glm::min(a, glm::min(b, c)) - kGutter);
     const glm::ivec2 last = TexelAt(glm::max(a, glm::max(b, c)) + kGutter);

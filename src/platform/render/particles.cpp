@@ -171,8 +171,8 @@ void Particles::DrawParticle(const Frame& frame, uint32_t seed, float age) const
     facing[3] = frame.localToWorld * Vec4(position, 1);
     const Color white{1, 1, 1, 1};
     const Color color = OverLife(colors, share, white) * (tints.empty() ? white : dice.OneOf(tints));
-    frame.list.AddQuad(sprite->texture, facing, {-sprite->pivot.x * size.x, -sprite->pivot.y * size.y, size.x, size.y},
-                       sprite->Uv(), color, additive ? Blend::Additive : Blend::Alpha);
+    frame.list.AddQuad(sprite->texture, facing, sprite->AroundPivot(size), sprite->Uv(), color,
+                       additive ? Blend::Additive : Blend::Alpha);
 }
 
 } // namespace Quorvane

@@ -28,7 +28,8 @@ Vec4 ReadDefault(std::string text) {
 
 } // namespace
 
-Shader::Shader(std::string name, std::string_view text) : name_(std::move(name)) {
+Shader::Shader(std::string shaderName, std::string_view text) {
+    name = std::move(shaderName);
     std::istringstream lines{std::string(text)};
     for (std::string line; std::getline(lines, line); source_ += '\n') {
         if (line.starts_with(kPragma))
@@ -51,7 +52,7 @@ void Shader::ReadPragma(std::string_view pragma) {
     else if (pragma == "depth_offset")
         depthOffset_ = true;
     else
-        throw std::runtime_error("shader " + name_ + " has the unknown pragma " + std::string(pragma));
+        throw std::runtime_error("shader " + name + " has the unknown pragma " + std::string(pragma));
 }
 
 // GLSL ES allows a uniform no initial value, so the value is taken off here and set with the material's.

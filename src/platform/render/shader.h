@@ -14,10 +14,11 @@ enum class Blend { Opaque, Alpha, Additive };
 /// GLSL that colours a surface, with the drawing state that it asks for. See docs/rendering.md for the dialect.
 class Shader : public Asset {
 public:
-    /// Throws std::runtime_error on a `#pragma` that it does not know.
-    Shader(std::string name, std::string_view text);
+    ASSET_KIND("Shader")
 
-    const std::string& Name() const { return name_; }
+    /// Throws std::runtime_error on a `#pragma` that it does not know.
+    Shader(std::string shaderName, std::string_view text);
+
     /// The text without its pragmas and default values, line for line.
     const std::string& Source() const { return source_; }
     Blend Blending() const { return blend_; }
@@ -33,7 +34,6 @@ private:
     void ReadPragma(std::string_view pragma);
     void ReadUniform(std::string_view declaration);
 
-    std::string name_;
     std::string source_;
     std::map<std::string, Vec4, std::less<>> inputs_;
     Blend blend_ = Blend::Opaque;

@@ -22,6 +22,8 @@ struct SpriteBorder {
 /// A named part of a texture.
 class Sprite : public Asset {
 public:
+    ASSET_KIND("Sprite")
+
     Sprite() = default;
     /// The whole of a texture.
     explicit Sprite(std::shared_ptr<Texture> whole)
@@ -30,9 +32,10 @@ public:
           size(region.width, region.height) {}
 
     Vec2 WorldSize() const { return size / pixelsPerUnit; }
+    /// Where it lies when it is drawn this large with its pivot on the origin.
+    Rect AroundPivot(Vec2 drawnSize) const { return {-pivot * drawnSize, (1.0f - pivot) * drawnSize}; }
     Rect Uv() const { return texture->UvOf(region); }
 
-    std::string name;
     std::shared_ptr<Texture> texture;
     /// Its texels, of which there may be fewer than it has pixels.
     PixelRect region;
@@ -47,6 +50,8 @@ public:
 /// Sprites that share their textures, by name.
 class SpriteAtlas : public Asset {
 public:
+    ASSET_KIND("SpriteAtlas")
+
     using Sprites = std::map<std::string, std::shared_ptr<Sprite>, std::less<>>;
 
     void Add(const std::shared_ptr<Sprite>& sprite) { sprites_[sprite->name] = sprite; }

@@ -57,16 +57,17 @@ void LaySprite(const Sprite& sprite, const Rect& area, SpriteFit fit, float unit
         return;
     }
 
-    const Vec2 pixels = sprite.size;
-    const Vec2 texel = Vec2(uv.width, uv.height) / pixels;
-    const SpriteBorder& border = sprite.border;
-    const auto columns = Divide({area.x, area.width, 0, pixels.x}, border.left, border.right, fit, unitsPerPixel);
-    const auto rows = Divide({area.y, area.height, 0, pixels.y}, border.bottom, border.top, fit, unitsPerPixel);
+    const Vec2 uvPerPixel = uv.Size() / sprite.size;
+    const SpriteBorder& edge = sprite.border;
+    const auto columns =
+        Divide({area.min.x, area.Width(), 0, sprite.size.x}, edge.left, edge.right, fit, unitsPerPixel);
+    const auto rows = Divide({area.min.y, area.Height(), 0, sprite.size.y}, edge.bottom, edge.top, fit, unitsPerPixel);
     for (const Strip& row : rows) {
         for (const Strip& column : columns) {
-            addQuad({column.start, row.start, column.length, row.length},
-                    {uv.x + column.firstPixel * texel.x, uv.y + row.firstPixel * texel.y, column.pixels * texel.x,
-                     row.pixels * texel.y});
+            const Vec2 corner(column.start, row.start);
+            const Vec2 cornerUv = uv.min + Vec2(column.firstPixel, row.firstPixel) * uvPerPixel;
+            addQuad({corner, corner + Vec2(column.length, row.length)},
+                    {cornerUv, cornerUv + Vec2(column.pixels, row.pixels) * uvPerPixel});
         }
     }
 }

@@ -25,7 +25,7 @@ Rect SpriteRenderer::LocalRect() const {
     if (!sprite)
         return {};
     const Vec2 size = drawSize == Vec2(0) ? sprite->WorldSize() : drawSize;
-    return {-sprite->pivot.x * size.x, -sprite->pivot.y * size.y, size.x, size.y};
+    return sprite->AroundPivot(size);
 }
 
 } // namespace Quorvane

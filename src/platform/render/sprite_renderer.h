@@ -17,7 +17,7 @@ public:
     Rect LocalRect() const;
 
     std::shared_ptr<Sprite> sprite;
-    Color color{1, 1, 1, 1};
+    Color color = kWhite;
     /// Mirrors it about its pivot.
     bool flipX = false;
     bool flipY = false;

@@ -99,7 +99,7 @@ std::vector<Drawable*> Stage::SeenBy(const Camera& camera) const {
     const Mat4 view = camera.View();
     std::vector<Entry> entries;
     for (Drawable* drawable : drawables_) {
-        if (!camera.cullingMask.Has(drawable->GetNode().layer))
+        if (!camera.cullingMask.Contains(drawable->GetNode().GetLayer()))
             continue;
         const bool solid = drawable->IsSolid();
         const SortingGroup* group = solid ? nullptr : GroupOf(*drawable);
@@ -114,16 +114,16 @@ std::vector<Drawable*> Stage::SeenBy(const Camera& camera) const {
     return drawables;
 }
 
-void Stage::Paint(const Camera& camera, DrawList& list) const {
-    list.Begin(camera.View(), camera.Projection());
+void Stage::Paint(const Camera& camera, Vec2 pixels, DrawList& list) const {
+    list.Begin(camera.View(), camera.Projection(), pixels);
     for (Drawable* drawable : SeenBy(camera))
-        Guarded("drawing", [&] { drawable->Draw(list); });
+        Guarded([&] { return drawable->Describe(); }, [&] { drawable->Draw(list); });
 }
 
 const SortingGroup* Stage::GroupOf(const Drawable& drawable) const {
     if (groups_.empty())
         return nullptr;
-    for (const Node* node = &drawable.GetNode(); node; node = node->Parent()) {
+    for (const Node* node = &drawable.GetNode(); node; node = node->Parent().Get()) {
         if (const auto found = groups_.find(node); found != groups_.end())
             return found->second->sortingLayer == drawable.sortingLayer ? found->second : nullptr;
     }

@@ -5,6 +5,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/core/math.h"
+
 namespace Quorvane {
 
 class Camera;
@@ -34,7 +36,7 @@ public:
     /// The drawables on the camera's layers, from the first painted to the last.
     std::vector<Drawable*> SeenBy(const Camera& camera) const;
     /// Replaces the list's contents by the camera's picture.
-    void Paint(const Camera& camera, DrawList& list) const;
+    void Paint(const Camera& camera, Vec2 pixels, DrawList& list) const;
     /// The lamp that was switched on last, or null.
     const Lamp* CurrentLamp() const { return lamps_.empty() ? nullptr : lamps_.back(); }
 

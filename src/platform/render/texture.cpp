@@ -10,10 +10,9 @@ Texture::Texture(int width, int height, std::function<Bitmap()> decode)
     : width_(width), height_(height), decode_(std::move(decode)) {}
 
 Rect Texture::UvOf(const PixelRect& pixels) const {
-    const auto width = static_cast<float>(width_);
-    const auto height = static_cast<float>(height_);
-    const int bottom = height_ - pixels.y - pixels.height;
-    return {pixels.x / width, bottom / height, pixels.width / width, pixels.height / height};
+    const Vec2 size(width_, height_);
+    const Vec2 bottomLeft(pixels.x, height_ - pixels.y - pixels.height);
+    return {bottomLeft / size, (bottomLeft + Vec2(pixels.width, pixels.height)) / size};
 }
 
 Bitmap Texture::Pixels() const {

@@ -15,6 +15,8 @@ class Material;
 /// UVs run from (0, 0) at the bottom left to (1, 1) at the top right.
 class Texture : public Asset {
 public:
+    ASSET_KIND("Texture")
+
     explicit Texture(Bitmap bitmap);
     /// Keeps no pixels: `decode` is called whenever they are needed, and may throw std::runtime_error.
     Texture(int width, int height, std::function<Bitmap()> decode);

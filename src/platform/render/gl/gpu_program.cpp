@@ -47,7 +47,7 @@ GpuProgram::GpuProgram(std::string_view name, const std::string& vertexSource, c
     }
 }
 
-GpuProgram::GpuProgram(const Shader& shader) : GpuProgram(shader.Name(), VertexSource(shader), FragmentSource(shader)) {
+GpuProgram::GpuProgram(const Shader& shader) : GpuProgram(shader.name, VertexSource(shader), FragmentSource(shader)) {
     GLint count = 0;
     glGetProgramiv(program_, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {
