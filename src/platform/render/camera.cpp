@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/services.h"
 #include "platform/render/screen.h"
 #include "platform/render/stage.h"
 #include "platform/render/texture.h"

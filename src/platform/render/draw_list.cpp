@@ -50,7 +50,7 @@ void DrawList::Begin(const Mat4& view, const Mat4& projection, Vec2 pixels) {
     firstOpenBatch_ = 0;
 }
 
-template <typename Index>
+template <class Index>
 void DrawList::AddIndexed(const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices,
                           std::span<const Index> indices, Blend blend) {
     const auto first = static_cast<uint32_t>(vertices_.size());

@@ -78,7 +78,7 @@ private:
         glm::ivec2 last;
     };
 
-    template <typename Index>
+    template <class Index>
     void AddIndexed(const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices,
                     std::span<const Index> indices, Blend blend);
     /// Appends the vertices and returns the batch that their triangles belong in; null when they are out of sight.

@@ -1,5 +1,6 @@
 #include "platform/render/drawable.h"
 
+#include "platform/core/services.h"
 #include "platform/render/stage.h"
 
 namespace Quorvane {

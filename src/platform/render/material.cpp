@@ -5,13 +5,13 @@
 namespace Quorvane {
 namespace {
 
-template <typename T>
+template <class T>
 T Get(const std::vector<MaterialProperty<T>>& properties, std::string_view name, T absent) {
     const auto found = std::ranges::find(properties, name, &MaterialProperty<T>::name);
     return found == properties.end() ? absent : found->value;
 }
 
-template <typename T>
+template <class T>
 void Set(std::vector<MaterialProperty<T>>& properties, std::string_view name, T value) {
     const auto found = std::ranges::find(properties, name, &MaterialProperty<T>::name);
     if (found == properties.end())
@@ -20,7 +20,7 @@ void Set(std::vector<MaterialProperty<T>>& properties, std::string_view name, T 
         found->value = std::move(value);
 }
 
-template <typename T>
+template <class T>
 const T* Feeding(const std::vector<MaterialProperty<T>>& properties, std::string_view input) {
     const auto found = std::ranges::find(properties, input, &MaterialProperty<T>::Input);
     return found == properties.end() ? nullptr : &found->value;

@@ -15,7 +15,7 @@
 namespace Quorvane {
 
 /// A value of a material. It feeds the shader input of the same name, or the one that `input` names.
-template <typename T>
+template <class T>
 struct MaterialProperty {
     std::string name;
     std::string input;

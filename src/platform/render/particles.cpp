@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/node.h"
@@ -10,43 +11,25 @@
 namespace Quorvane {
 namespace {
 
-/// The same numbers for the same seed, so that a particle is the same one in every frame.
-class Dice {
+/// The same draws for the same seed, so that a particle is the same one in every frame.
+class Dice : public RandomGenerator {
 public:
-    explicit Dice(uint32_t seed) : state_(seed) { state_ = Roll(); }
+    using RandomGenerator::RandomGenerator;
 
-    uint32_t Roll() {
-        uint32_t bits = state_ += 0x9E3779B9u;
-        bits = (bits ^ bits >> 16) * 0x85EBCA6Bu;
-        bits = (bits ^ bits >> 13) * 0xC2B2AE35u;
-        return bits ^ bits >> 16;
-    }
-    float Share() { return static_cast<float>(Roll() / 0x1p32); }
-    float Within(Vec2 range) { return glm::mix(range.x, range.y, Share()); }
-    template <typename T>
+    float Within(Vec2 range) { return Lerp(range.x, range.y, Value()); }
+    template <class T>
     const T& OneOf(const std::vector<T>& choices) {
-        return choices[Roll() % choices.size()];
+        return choices[Next() % choices.size()];
     }
-
-private:
-    uint32_t state_;
 };
 
-float Mix(float from, float to, float share) {
-    return glm::mix(from, to, share);
-}
-
-Color Mix(const Color& from, const Color& to, float share) {
-    return Color::Lerp(from, to, share);
-}
-
-template <typename T>
+template <class T>
 T OverLife(const std::vector<T>& keys, float share, const T& absent) {
     if (keys.empty())
         return absent;
     const float place = share * static_cast<float>(keys.size() - 1);
     const auto before = static_cast<size_t>(place);
-    return Mix(keys[before], keys[std::min(before + 1, keys.size() - 1)], place - static_cast<float>(before));
+    return Lerp(keys[before], keys[std::min(before + 1, keys.size() - 1)], place - static_cast<float>(before));
 }
 
 Vec2 DirectionOf(float degrees) {
@@ -71,20 +54,20 @@ struct Particles::Frame {
 };
 
 void Particles::Play() {
-    startTime_ = Now();
+    startTime_ = Time::Elapsed();
     stopTime_.reset();
 }
 
 void Particles::Stop() {
     if (!stopTime_)
-        stopTime_ = Now();
+        stopTime_ = Time::Elapsed();
 }
 
 bool Particles::IsPlaying() const {
     if (!startTime_ || stopTime_)
         return false;
     const bool endless = duration <= 0 && (rate > 0 || interval > 0);
-    return endless || Now() < *startTime_ + delay + duration + life.y;
+    return endless || Time::Elapsed() < *startTime_ + delay + duration + life.y;
 }
 
 void Particles::OnEnable() {
@@ -98,15 +81,11 @@ void Particles::OnDisable() {
     startTime_.reset();
 }
 
-double Particles::Now() const {
-    return Service<Time>().Now();
-}
-
 void Particles::Draw(DrawList& list) {
     if (!startTime_ || sprites.empty())
         return;
     const double firstBirth = *startTime_ + delay;
-    double lastBirth = stopTime_.value_or(Now()) - firstBirth;
+    double lastBirth = stopTime_.value_or(Time::Elapsed()) - firstBirth;
     if (lastBirth < 0)
         return;
     if (duration > 0)
@@ -119,16 +98,16 @@ void Particles::Draw(DrawList& list) {
                       Vec3(cameraAxes[0]),
                       Vec3(cameraAxes[1]),
                       glm::length(Vec3(localToWorld[0])),
-                      Now() - firstBirth,
+                      Time::Elapsed() - firstBirth,
                       lastBirth};
     Dice seeds(Sequence());
-    DrawBirths(frame, interval, burst, seeds.Roll());
+    DrawBirths(frame, interval, burst, seeds.Next());
     if (rate > 0)
-        DrawBirths(frame, 1 / rate, 1, seeds.Roll());
+        DrawBirths(frame, 1 / rate, 1, seeds.Next());
 }
 
 /// Draws what still lives of `count` particles born every `period` seconds, or only once when that is 0.
-void Particles::DrawBirths(const Frame& frame, double period, int count, uint32_t seed) const {
+void Particles::DrawBirths(const Frame& frame, double period, int count, uint64_t seed) const {
     const bool repeats = period > 0;
     const auto first = static_cast<uint32_t>(repeats ? std::max(0.0, frame.elapsed - life.y) / period : 0);
     const auto last = static_cast<uint32_t>(repeats ? frame.lastBirth / period : 0);
@@ -138,7 +117,7 @@ void Particles::DrawBirths(const Frame& frame, double period, int count, uint32_
     }
 }
 
-void Particles::DrawParticle(const Frame& frame, uint32_t seed, float age) const {
+void Particles::DrawParticle(const Frame& frame, uint64_t seed, float age) const {
     Dice dice(seed);
     const float share = age / dice.Within(life);
     const Sprite* sprite = dice.OneOf(sprites).get();
@@ -148,7 +127,7 @@ void Particles::DrawParticle(const Frame& frame, uint32_t seed, float age) const
     const Vec2 lift = DirectionOf(dice.Within(pitch));
     const Vec3 way(DirectionOf(dice.Within(heading)) * lift.x, lift.y);
     const Vec3 launch = way * dice.Within(speed);
-    const Vec3 spot{dice.Share(), dice.Share(), dice.Share()};
+    const Vec3 spot{dice.Value(), dice.Value(), dice.Value()};
     const float speedLeft = std::exp(-drag * age);
     const float coasted = drag > 0 ? (1 - speedLeft) / drag : age;
     const Vec3 position =
@@ -169,8 +148,7 @@ void Particles::DrawParticle(const Frame& frame, uint32_t seed, float age) const
     facing[0] = Vec4(frame.right * across.x + frame.up * across.y, 0);
     facing[1] = Vec4(frame.up * across.x - frame.right * across.y, 0);
     facing[3] = frame.localToWorld * Vec4(position, 1);
-    const Color white{1, 1, 1, 1};
-    const Color color = OverLife(colors, share, white) * (tints.empty() ? white : dice.OneOf(tints));
+    const Color color = OverLife(colors, share, kWhite) * (tints.empty() ? kWhite : dice.OneOf(tints));
     frame.list.AddQuad(sprite->texture, facing, sprite->AroundPivot(size), sprite->Uv(), color,
                        additive ? Blend::Additive : Blend::Alpha);
 }

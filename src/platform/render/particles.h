@@ -76,9 +76,8 @@ protected:
 private:
     struct Frame;
 
-    double Now() const;
-    void DrawBirths(const Frame& frame, double period, int count, uint32_t seed) const;
-    void DrawParticle(const Frame& frame, uint32_t seed, float age) const;
+    void DrawBirths(const Frame& frame, double period, int count, uint64_t seed) const;
+    void DrawParticle(const Frame& frame, uint64_t seed, float age) const;
 
     std::optional<double> startTime_;
     std::optional<double> stopTime_;

@@ -10,7 +10,6 @@
 #include "platform/render/screen.h"
 #include "platform/render/stage.h"
 #include "platform/scene/node.h"
-#include "platform/scene/world.h"
 
 namespace Quorvane {
 namespace {
@@ -19,10 +18,10 @@ constexpr Color kBarColor{0.09f, 0.06f, 0.05f, 1};
 /// Shaders' time starts again after this many seconds, before a float gets too coarse for smooth motion.
 constexpr double kShaderTimePeriod = 3600;
 
-Environment EnvironmentOf(World& world) {
+Environment EnvironmentOf(const Stage& stage) {
     Environment environment;
-    environment.time = static_cast<float>(std::fmod(world.Service<Time>().Now(), kShaderTimePeriod));
-    if (const Lamp* lamp = world.Service<Stage>().CurrentLamp()) {
+    environment.time = static_cast<float>(std::fmod(Time::Elapsed(), kShaderTimePeriod));
+    if (const Lamp* lamp = stage.CurrentLamp()) {
         environment.lampPosition = lamp->GetNode().Position();
         environment.lampDirection = lamp->GetNode().Forward();
         environment.lampColor = Vec3(lamp->color.r, lamp->color.g, lamp->color.b) * lamp->intensity;
@@ -37,15 +36,15 @@ Renderer::Renderer() : device_(std::make_unique<Device>()), list_(std::make_uniq
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(World& world, int windowWidth, int windowHeight) {
+void Renderer::Draw(int windowWidth, int windowHeight) {
     viewport_ = Screen::Viewport(windowWidth, windowHeight);
     device_->TargetWindow({0, 0, windowWidth, windowHeight});
     device_->Clear(kBarColor);
 
-    const Stage& stage = world.Service<Stage>();
-    const Environment environment = EnvironmentOf(world);
+    const Stage& stage = Service<Stage>();
+    const Environment environment = EnvironmentOf(stage);
     for (const Camera* camera : stage.CamerasInOrder()) {
-        stage.Paint(*camera, *list_);
+        stage.Paint(*camera, camera->target ? camera->PictureSize() : Vec2(viewport_.width, viewport_.height), *list_);
         device_->Prepare(*list_);
         if (camera->target)
             device_->TargetTexture(camera->target);
@@ -57,7 +56,7 @@ void Renderer::Draw(World& world, int windowWidth, int windowHeight) {
     }
 
     // The list lets go of the world's assets, so that the device can see which of them have died.
-    list_->Begin(Mat4(1), Mat4(1));
+    list_->Begin(Mat4(1), Mat4(1), Vec2(0));
     device_->TargetWindow(viewport_);
     drawCalls_ = device_->EndFrame();
 }

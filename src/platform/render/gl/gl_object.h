@@ -33,14 +33,14 @@ using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
-template <typename T>
+template <class T>
 void FillBuffer(GLenum target, GLuint buffer, std::span<const T> items, GLenum usage) {
     glBindBuffer(target, buffer);
     glBufferData(target, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
 }
 
 /// Bytes arrive in the shader as shares of 255.
-template <typename VertexType>
+template <class VertexType>
 void DescribeAttribute(GLuint location, GLint components, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(VertexType),

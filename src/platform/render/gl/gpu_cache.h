@@ -9,7 +9,7 @@ namespace Quorvane {
 constexpr int kKeepForever = -1;
 
 /// The GPU's copies of one kind of asset. Assets know nothing of them, so GL can start late and outlive a world.
-template <typename Source, typename Copy>
+template <class Source, class Copy>
 class GpuCache {
 public:
     /// A copy is dropped with its asset, or when it has not been drawn for `idleFrames`.

@@ -147,7 +147,7 @@ GlTexture MakeNoiseVolume() {
     std::vector<Vec4> cells(kNoiseSide * kNoiseSide * kNoiseSide);
     std::mt19937 random;
     for (Vec4& cell : cells)
-        cell = Vec4(std::bit_cast<glm::u8vec4>(static_cast<uint32_t>(random()))) - 127.5f;
+        cell = glm::unpackUnorm4x8(static_cast<uint32_t>(random())) - 0.5f;
     for (int pass = 0; pass < kNoiseBlurPasses; ++pass) {
         for (const size_t stride : {1, kNoiseSide, kNoiseSide * kNoiseSide})
             BlurAlong(cells, stride);
