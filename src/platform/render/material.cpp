@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/resources/asset_kinds.h"
+
 namespace Quorvane {
+
+REGISTER_XML_ASSET(Material);
+
 namespace {
 
 template <class T>

@@ -11,7 +11,7 @@ namespace Quorvane {
 /// A tree of nodes from which copies are made: a window, an object or a scene. See xml_reader.h for its text.
 class Template final : public Asset {
 public:
-    ASSET_KIND("template")
+    ASSET_KIND("Template")
 
     explicit Template(std::unique_ptr<Node> root);
 

@@ -1,0 +1,90 @@
+#include "platform/resources/resources.h"
+
+#include <fmt/format.h>
+
+#include "platform/render/sprite.h"
+#include "platform/resources/bundle_manifest.h"
+#include "platform/scene/template.h"
+#include "platform/scene/world.h"
+
+namespace Quorvane {
+namespace {
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code unreadable;
+    return std::filesystem::is_regular_file(path, unreadable);
+}
+
+} // namespace
+
+Resources::Resources() : Resources(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data") {}
+
+Resources::Resources(std::filesystem::path packagedFolder) : packagedFolder_(std::move(packagedFolder)) {
+    // The world owns this service already, so its second name owns nothing.
+    ProvideService<AssetResolver>({std::shared_ptr<void>(), this});
+}
+
+std::filesystem::path Resources::Locate(std::string_view bundleName) const {
+    if (bundleName.starts_with(kBuiltInFolder))
+        return packagedFolder_ / bundleName;
+    if (!updateFolder_.empty() && IsFile(updateFolder_ / bundleName))
+        return updateFolder_ / bundleName;
+    return packagedFolder_ / kPackagedBundleFolder / bundleName;
+}
+
+std::shared_ptr<Bundle> Resources::Open(const std::filesystem::path& file) {
+    const std::string key = file.lexically_normal();
+    const auto known = opened_.find(key);
+    if (known != opened_.end() && known->second->IsCurrent())
+        return known->second;
+    return opened_[key] = std::make_shared<Bundle>(file);
+}
+
+void Resources::ReleaseUnused() {
+    // A template that goes may have been the last holder of a mesh or a material.
+    const auto isUnused = [](const auto& opened) {
+        return opened.second.use_count() == 1 && !opened.second->IsInUse();
+    };
+    while (std::erase_if(opened_, isUnused) > 0) {
+    }
+}
+
+std::shared_ptr<Asset> Resources::LoadBuiltIn(std::string_view kind, std::string_view path) {
+    const std::filesystem::path file = Locate(BundleNameFor(kBuiltInFolder, path));
+    if (!IsFile(file))
+        return nullptr;
+    try {
+        return Open(file)->Load(kind, path.substr(path.rfind('/') + 1));
+    } catch (const std::exception& error) {
+        Log::Error("The built-in resource \"{}\" cannot be read: {}", path, error.what());
+        return nullptr;
+    }
+}
+
+void Resources::LoadBuiltInScene(const std::string& name) {
+    const auto scene = Load<Template>(name);
+    if (!scene)
+        throw std::runtime_error(fmt::format("{} has no scene \"{}\"", packagedFolder_.string(), name));
+    World::Current().LoadScene(name, CopyTree(scene->Root()));
+}
+
+std::shared_ptr<Asset> Resources::Resolve(std::string_view kind, std::string_view reference) {
+    const auto manifest = Open(Locate(BundleManifest::kBundle))->Load<BundleManifest>(BundleManifest::kAsset);
+    const BundleManifest::Home* home = manifest ? manifest->Find(kind, reference) : nullptr;
+    if (!home)
+        return nullptr;
+    if (kind != Sprite::kAssetKind)
+        return Open(Locate(home->bundle))->Load(kind, home->asset);
+    const std::shared_ptr<SpriteAtlas> atlas = LoadAtlas(home->bundle, home->asset);
+    return atlas ? atlas->GetSprite(reference.substr(reference.rfind('/') + 1)) : nullptr;
+}
+
+std::shared_ptr<SpriteAtlas> Resources::LoadAtlas(const std::string& bundleName, const std::string& tag) {
+    if (!atlasRequested)
+        return Open(Locate(bundleName))->Load<SpriteAtlas>(tag);
+    std::shared_ptr<SpriteAtlas> received;
+    atlasRequested(tag, [&received](std::shared_ptr<SpriteAtlas> atlas) { received = std::move(atlas); });
+    return received;
+}
+
+} // namespace Quorvane
