@@ -262,12 +262,20 @@ void Node::DestroyChildren() {
 void Node::DestroyNow() {
     if (dying_ || !IsAlive())
         return;
+    WindDown();
+    Remove();
+}
+
+void Node::WindDown() {
     dying_ = true;
     RefreshActivity();
     for (const Ref<Component>& component : FindAllInChildren<Component>(Inactive::Include)) {
         if (component)
             component->Finish();
     }
+}
+
+void Node::Remove() {
     MarkTreeGone();
     World::Current().remains_.push_back(TakeFromSiblings());
     parent_ = nullptr;

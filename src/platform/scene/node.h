@@ -248,6 +248,8 @@ private:
     void Release(Component& component);
     void RefreshActivity();
     void SpreadActivity(std::vector<Ref<Component>>& affected);
+    void WindDown();
+    void Remove();
     void MarkTreeGone();
     void MarkWorldStale();
     void RefreshWorld() const;

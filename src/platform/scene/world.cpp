@@ -210,9 +210,13 @@ void World::DestroyRoots(bool evenSurvivors) {
     }
     // The managers, which survive scene loads, go last: the others take leave of them.
     std::ranges::stable_partition(doomed, [](const Ref<Node>& root) { return !root->survivesSceneLoads_; });
-    for (const Ref<Node>& root : doomed) {
-        if (root)
-            root->DestroyNow();
+
+    // All stay readable until the last callback has run.
+    for (const auto step : {&Node::WindDown, &Node::Remove}) {
+        for (const Ref<Node>& root : doomed) {
+            if (root)
+                (root.Get()->*step)();
+        }
     }
 }
 

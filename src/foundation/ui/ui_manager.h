@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "foundation/bases/component_singleton.h"
+#include "foundation/ui/ui_base.h"
+#include "foundation/ui/window_names.h"
+
+namespace Quorvane {
+
+class Camera;
+
+/// Owns the canvas, and opens and closes every window by its name.
+class UIManager final : public SingletonForMono<UIManager> {
+public:
+    using Windows = std::map<std::string, Ref<Node>, std::less<>>;
+
+    /// Builds the canvas, which lasts for the whole run.
+    void Startup() override;
+
+    /// The window has woken and hears its ids when this returns, so the notification that fills it can follow at once.
+    /// One that is open already comes to the front of its layer. Nothing when its template cannot be loaded.
+    Ref<Node> OpenWndBy(std::string_view mediatorName) { return OpenWndByRootFlag(mediatorName); }
+    Ref<Node> OpenWndByRootFlag(std::string_view mediatorName);
+    void CloseWndBy(std::string_view mediatorName);
+
+    /// Lets the window hide itself. It still counts as open.
+    void HideWnd(std::string_view mediatorName);
+    bool CheckWndOpened(std::string_view mediatorName) const { return mExistMediators.contains(mediatorName); }
+
+    /// The open window of that name, or nothing.
+    Ref<Node> FindWnd(std::string_view mediatorName) const;
+    const Windows& OpenWindows() const { return mExistMediators; }
+
+    /// Loads a window ahead of its first opening.
+    void CreatePreloadingWnd(const std::string& mediatorName, Action callback);
+
+    /// Keeps the window loaded when it closes.
+    void AddToDontDestory(std::string_view mediatorName) { mDontDestory.emplace(mediatorName); }
+
+    /// Whether the middle of the screen lies under some widget.
+    bool CheckScreenCover() const;
+
+    /// While locked, no tap reaches anything.
+    void LockScreen(bool enable);
+    void SetBGCamera(bool enabled);
+    void SetLog(std::string log);
+    Ref<Camera> UICamera() const { return mUICamera; }
+
+    Ref<Node> RootA;
+    Ref<Node> RootB;
+    Ref<Node> RootC;
+    Ref<Text> LogText;
+
+    /// While set, windows open unseen.
+    bool HideUI = false;
+
+private:
+    Ref<Node> OpenWnd(std::string_view name, bool& isExists);
+    void CloseWnd(std::string name);
+    Ref<Node> PopFromPreloadingMap(std::string_view name);
+    void PushToPreloadingMap(const std::string& name, Ref<Node> window);
+    Ref<Node> RootOf(RootFlag flag) const;
+
+    Windows mExistMediators;
+    Windows mPreloadingMediators;
+    std::set<std::string, std::less<>> mDontDestory;
+    Ref<Camera> mUICamera;
+    Ref<Camera> mBGCamera;
+    Ref<Node> UILock;
+};
+
+} // namespace Quorvane
