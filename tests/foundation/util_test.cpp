@@ -1,0 +1,41 @@
+#include "foundation/util/util.h"
+
+#include "support/world_test.h"
+
+namespace Quorvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(ReadableNumber, CutsDigitsAndNeverRounds) {
+    const std::pair<double, const char*> cases[] = {
+        {-1, ""},        {0, "0"},          {999.9, "999"},       {1000, "1K"}, {1500, "1.5K"},
+        {1999, "1.99K"}, {2500000, "2.5M"}, {19999999, "19.99M"}, {5e9, "5B"},  {1e12, ""},
+    };
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(Util::ToReadableNumber(number), text) << number;
+}
+
+TEST(TableCell, KeepsTheFirstPlaceAndTheLastValueOfAKey) {
+    EXPECT_THAT(Util::SplitStringToMap("z=1|b||k=v=w|z=2", '='), ElementsAre(Pair("z", "2"), Pair("k", "v")));
+}
+
+using Chance = WorldTest;
+
+TEST_F(Chance, DrawsWithinOneFrameAreSpreadEvenly) {
+    std::map<int, int> ranged;
+    std::map<int, int> weighted;
+    for (int i = 0; i < 3000; ++i) {
+        ++ranged[Util::Range(1, 4)];
+        ++weighted[Util::RandomByWeight(std::array{0, 1, 0, 2})];
+    }
+    const auto about = [](int count) { return testing::AllOf(testing::Gt(count - 120), testing::Lt(count + 120)); };
+    EXPECT_THAT(ranged, ElementsAre(Pair(1, about(1000)), Pair(2, about(1000)), Pair(3, about(1000))));
+    EXPECT_THAT(weighted, ElementsAre(Pair(1, about(1000)), Pair(3, about(2000))));
+    EXPECT_EQ(Util::Range(3, 3), 3);
+    EXPECT_EQ(Util::RandomByWeight(std::array{0, 0}), -1);
+}
+
+} // namespace
+} // namespace Quorvane

@@ -1,0 +1,93 @@
+#include "platform/core/format.h"
+#include "platform/core/json.h"
+#include "platform/core/text.h"
+#include "support/world_test.h"
+
+namespace Quorvane {
+namespace {
+
+TEST(Format, FillsInNumbersAndDates) {
+    const struct {
+        const char* format;
+        FormatArg value;
+        const char* text;
+    } cases[] = {
+        {"{0}", 0.1f, "0.1"},
+        {"{{{0}}}", -7, "{-7}"},
+        {"{0:00}", 5, "05"},
+        {"{0:00}", 125, "125"},
+        {"{0:00}", 4.5f, "05"},
+        {"{0:P0}", 0.775f, "78%"},
+        {"{0:N4}", 1234.5, "1,234.5000"},
+        {"{0:F1}", -0.04, "0.0"},
+        {"{0:.##}", 1.5, "1.5"},
+        {"{0:.##}", 1.0, "1"},
+        {"{0:yyyy年M月dd日}", DateTime::Parse("2027-02-03 04:05"), "2027年2月03日"},
+    };
+    for (const auto& [format, value, text] : cases)
+        EXPECT_EQ(Format(format, value), text) << format;
+    EXPECT_THROW(Format("{1}", 1), std::out_of_range);
+    EXPECT_THROW(Format("{0", 1), ParseError);
+}
+
+TEST(Parsing, RefusesWhatIsNotWhollyAValue) {
+    EXPECT_EQ(ParseInt(" +12 "), 12);
+    for (const char* text : {"", "1.5", "12a", "2147483648", "+-1"})
+        EXPECT_FALSE(TryParseInt(text)) << text;
+    for (const char* text : {"nan", "inf", "1,5"})
+        EXPECT_FALSE(TryParseFloat(text)) << text;
+    for (const char* text : {"2027-02-30", "2027-257-01", "2027-01-01 24:00", "2027-01", "soon"})
+        EXPECT_FALSE(DateTime::TryParse(text)) << text;
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("a玉\xE7\x8E😀\xC0\x80")), "a玉\uFFFD😀\uFFFD");
+}
+
+struct Shelf {
+    int level = 1;
+    std::string label;
+    FIELDS(level, label)
+};
+
+struct Store {
+    std::int64_t openedAt = 0;
+    float share = 0;
+    std::shared_ptr<Shelf> best;
+    std::vector<std::shared_ptr<Shelf>> shelves;
+    FIELDS(openedAt, share, best, shelves)
+};
+
+TEST(Json, WritesMembersInOrderAndAnAbsentRecordAsADefaultOne) {
+    const Store store{5'000'000'000, 0.1f, nullptr, {std::make_shared<Shelf>(Shelf{2, "玉\"\n"})}};
+    const std::string text = ToJson(store);
+    EXPECT_EQ(text, R"({"openedAt":5000000000,"share":0.1,"best":{"level":1,"label":""},)"
+                    R"("shelves":[{"level":2,"label":"玉\"\n"}]})");
+    Store read;
+    FromJson(text, read);
+    EXPECT_EQ(ToJson(read), text);
+}
+
+TEST(Json, PassesOverWhatDoesNotFit) {
+    Store store;
+    std::vector<std::string> problems;
+    FromJson(R"({"extra":1,"share":"x","shelves":[null,{"level":1e12,"label":"kept"}]})", store, &problems);
+    EXPECT_EQ(ToJson(store.shelves), R"([{"level":1,"label":"kept"}])");
+    EXPECT_THAT(problems, testing::ElementsAre("extra is no field", "share has the wrong type",
+                                               "shelves.0 has the wrong type", "shelves.1.level has the wrong type"));
+    EXPECT_THROW(FromJson("[]", store), JsonError);
+    EXPECT_THROW(FromJson(R"({"share":)", store), JsonError);
+}
+
+using Clocks = WorldTest;
+
+TEST_F(Clocks, ALongFrameSlowsTheGameButNotTheWall) {
+    const DateTime before = DateTime::Now();
+    EXPECT_NE(DateTime::Now(), before);
+    world.Step(10);
+    EXPECT_FLOAT_EQ(Time::Delta(), Clock::kLongestStep);
+    EXPECT_NEAR(DateTime::Now() - before, 10, 0.01);
+
+    Service<Clock>().ShiftWall(-3600);
+    EXPECT_EQ(DateTime::Now().ToString("HH:mm"), "09:00");
+}
+
+} // namespace
+} // namespace Quorvane
