@@ -22,14 +22,14 @@ using Singletons = WorldTest;
 TEST_F(Singletons, OneFromASceneEndsWithItAndOneMadeOnDemandSurvives) {
     const LogCapture log;
     const Ref<Keeper> placed = Node::Create("Placed")->AddComponent<Keeper>();
-    EXPECT_EQ(placed, Keeper::Instance());
+    EXPECT_EQ(placed.Get(), &Keeper::Instance());
     EXPECT_THAT(log.lines, ElementsAre("[SingletonForMono] Using instance already created: Placed"));
 
     world.LoadScene("second", Node::CreateDetached(""));
     const Ref<Keeper> made = Keeper::Instance();
     EXPECT_EQ(made, made->seenAtCreation);
     world.LoadScene("third", Node::CreateDetached(""));
-    EXPECT_EQ(made, Keeper::Instance());
+    EXPECT_EQ(made.Get(), &Keeper::Instance());
     EXPECT_EQ(world.Roots().size(), 1u);
 }
 

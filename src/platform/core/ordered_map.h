@@ -15,6 +15,7 @@ template <class Value>
 class OrderedMap {
 public:
     using Entry = std::pair<std::string, Value>;
+    using value_type = Entry;
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<Entry> entries) {
