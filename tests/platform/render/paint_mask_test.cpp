@@ -13,7 +13,7 @@ namespace {
 Mesh Wafer() {
     MeshData data;
     for (const float side : {0.0f, 1.0f}) {
-        for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
             data.vertices.emplace_back(corner * 0.002f, side * 0.0001f);
             data.uvs.push_back((corner + Vec2(side, 0)) / 2.0f);
         }
