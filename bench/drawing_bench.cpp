@@ -86,7 +86,7 @@ private:
             Add(Picture(kTables, {1.6f, 2}), at, 0);
             Add(Picture(table % 2 ? kJadeA : kJadeB, {1, 1}), at - Vec2(0, 0.01f), 0);
             for (int coin = 0; coin < kCoinsAtTable; ++coin)
-                Add(Picture(kCoins, {0.4f, 0.4f}), at + Within({1.2f, 1.2f}), 0);
+                Add(Picture(kCoins, {0.4f, 0.4f}), at + Within({1.2f, 1.2f}), 1);
         }
     }
 
