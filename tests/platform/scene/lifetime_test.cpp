@@ -87,7 +87,7 @@ TEST_F(Lifetime, AFrameRunsItsStepsInOrder) {
 TEST_F(Lifetime, AReferenceHoldsUntilTheFrameEndsAndThenThrows) {
     const Ref<Witness> witness = NewWitness("a");
     witness->GetNode().Destroy();
-    EXPECT_EQ(Node::FindInScene("a"), witness->GetNode());
+    EXPECT_EQ(Node::FindInScene("a").Get(), &witness->GetNode());
     Frames(1);
 
     // A newcomer takes over the dead object's counter, and must not revive the reference.
