@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/render/drawable.h"
+
+namespace Quorvane {
+
+class Painter;
+class Raised;
+class Widget;
+
+/// The root of a tree of widgets, which it draws parents first and in the order of siblings. It lies upright in the
+/// world's XY plane and flattens all that is on it. Sprites and particles on its layer are drawn over it when their
+/// sorting order is higher.
+class Canvas final : public Drawable {
+public:
+    static constexpr bool kNeedsLayoutRect = true;
+    /// The height in the world of a canvas that fills the screen.
+    static constexpr float kWorldHeight = 10;
+
+    /// The node of the frontmost widget that takes a tap at a screen point.
+    Ref<Node> NodeAt(Vec2 screenPoint) const;
+    /// The screen point of the middle of a node's rectangle.
+    Vec2 ScreenPointOf(const Node& node) const;
+    /// A screen point in a node's own space; none while the node is scaled to nothing.
+    std::optional<Vec2> ToLocal(Vec2 screenPoint, const Node& node) const;
+    Vec2 ToScreen(Vec2 localPoint, const Node& node) const;
+
+    void Draw(DrawList& list) override;
+
+    /// Gives its node the screen's size, and the scale that makes it `kWorldHeight` tall. Such a canvas takes taps,
+    /// as seen by an orthographic camera of half that size that looks at its middle. Any other is only a picture.
+    bool fillsScreen = true;
+
+    COMPONENT_FIELDS(Drawable, fillsScreen)
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void PaintTree(const Node& node, Painter& painter, const Raised* beingRaised);
+    Ref<Node> HitTree(Node& node, Vec2 screenPoint) const;
+
+    /// Met while painting, and put off until the rest is done.
+    std::vector<const Raised*> raised_;
+    /// Those of the node that is being painted.
+    std::vector<Widget*> widgets_;
+};
+
+} // namespace Quorvane
