@@ -5,7 +5,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(CLI11 REQUIRED)
-pkg_check_modules(HOST REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 egl freetype2 libcurl libzip libcrypto libzstd stb)
+pkg_check_modules(HOST REQUIRED IMPORTED_TARGET sdl2 glesv2 egl freetype2 libcurl libzip libcrypto libzstd stb)
 pkg_check_modules(PICTURES REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 
 # What any code may use.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole-file reading and writing. Failures throw std::system_error, whose message names the file.
+namespace Quorvane::Files {
+
+std::string Read(const std::filesystem::path& file);
+/// Nothing when there is no such file. A file that exists but cannot be read still throws.
+std::optional<std::string> ReadIfPresent(const std::filesystem::path& file);
+
+/// Creates missing folders. For files that can be made again.
+void Write(const std::filesystem::path& file, std::string_view bytes);
+void Append(const std::filesystem::path& file, std::string_view bytes);
+/// Whenever the process or the machine stops, the file holds either the old bytes or the new ones, whole.
+void WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+/// Renames a damaged file to a name that nothing has yet, and returns that name.
+std::filesystem::path MoveAside(const std::filesystem::path& file);
+
+/// Joins a name that came from outside to a folder. Nothing when it is empty, absolute or could lead out of the folder.
+std::optional<std::filesystem::path> Inside(const std::filesystem::path& folder, std::string_view name);
+
+} // namespace Quorvane::Files

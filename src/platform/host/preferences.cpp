@@ -1,0 +1,52 @@
+#include "platform/host/preferences.h"
+
+#include "platform/core/log.h"
+#include "platform/host/files.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Quorvane {
+
+void Preferences::Open(std::filesystem::path file) {
+    file_ = std::move(file);
+    values_.clear();
+    const auto stored = nlohmann::json::parse(Files::ReadIfPresent(file_).value_or("{}"), nullptr, false);
+    if (!stored.is_object()) {
+        Log::Warning("The preferences are damaged; they were moved to {}", Files::MoveAside(file_).string());
+        return;
+    }
+    for (const auto& [key, value] : stored.items()) {
+        if (value.is_number_integer())
+            values_[key] = value.get<int>();
+        else if (value.is_number_float())
+            values_[key] = value.get<float>();
+        else if (value.is_string())
+            values_[key] = value.get<std::string>();
+    }
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    const auto [entry, added] = values_.try_emplace(std::string(key), value);
+    unsaved_ |= added || entry->second != value;
+    entry->second = std::move(value);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    unsaved_ |= values_.erase(std::string(key)) > 0;
+}
+
+void Preferences::Save() {
+    if (!unsaved_ || file_.empty())
+        return;
+    auto stored = nlohmann::json::object();
+    for (const auto& [key, value] : values_)
+        stored[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+    try {
+        Files::WriteAtomically(file_, stored.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+        unsaved_ = false;
+    } catch (const std::system_error& error) {
+        Log::Error("The preferences were not saved: {}", error.what());
+    }
+}
+
+} // namespace Quorvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace Quorvane {
+
+/// Small values that outlive a run. Each getter gives its fallback when the key is absent or holds another type.
+/// The host saves changes at the end of the frame, so calling Save is needed only just before a sudden end.
+class Preferences {
+public:
+    /// Reads the file and saves there from now on. A damaged file is moved aside.
+    void Open(std::filesystem::path file);
+
+    bool HasKey(std::string_view key) const { return values_.contains(key); }
+    int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
+    float GetFloat(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
+    std::string GetString(std::string_view key, std::string fallback = "") const { return Get(key, fallback); }
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void DeleteKey(std::string_view key);
+
+    /// Writes what has changed. A failure is logged, and the next call tries again.
+    void Save();
+    bool HasUnsavedChanges() const { return unsaved_; }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    template <class T>
+    T Get(std::string_view key, const T& fallback) const {
+        const auto found = values_.find(key);
+        const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+        return value ? *value : fallback;
+    }
+    void Set(std::string_view key, Value value);
+
+    std::filesystem::path file_;
+    std::map<std::string, Value, std::less<>> values_;
+    bool unsaved_ = false;
+};
+
+} // namespace Quorvane
