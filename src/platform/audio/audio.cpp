@@ -2,6 +2,7 @@
 
 #include "platform/core/json.h"
 #include "platform/core/services.h"
+#include "platform/resources/resources.h"
 
 #include <algorithm>
 
@@ -11,13 +12,16 @@ namespace {
 /// A fourth higher, which leaves the music all but in the key of the effects.
 constexpr float kHurriedMusicRate = 4.f / 3;
 
-std::string ReadResource(const std::string&) {
-    throw std::runtime_error("it is not in the resource pack"); // UNBUILT
+std::shared_ptr<TextAsset> ReadResource(const std::string& name) {
+    auto asset = Service<Resources>().Load<TextAsset>(fmt::format("{}/{}", kSoundFolder, name));
+    if (!asset)
+        throw std::runtime_error("it is not in the resource pack");
+    return asset;
 }
 
 std::shared_ptr<const Samples> ReadSamples(const std::string& sound) {
     try {
-        return std::make_shared<Samples>(DecodeWave(ReadResource(sound)));
+        return std::make_shared<Samples>(DecodeWave(ReadResource(sound)->text));
     } catch (const std::runtime_error& error) {
         Log::Error("Cannot read the sound {}: {}", sound, error.what());
         return nullptr;
@@ -42,7 +46,7 @@ void Audio::SetPaused(bool paused) {
 uint32_t Audio::LoadBank(const std::string& name) {
     std::vector<SoundInfo> entries;
     try {
-        FromJson(ReadResource(name), entries);
+        FromJson(ReadResource(name)->text, entries);
     } catch (const std::runtime_error& error) {
         Log::Error("Cannot read the sound bank {}: {}", name, error.what());
         return 0;
