@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/animation/clip.h"
+#include "platform/animation/animation_clip.h"
 #include "platform/animation/tint.h"
 
 namespace Quorvane {
@@ -11,9 +11,9 @@ namespace Quorvane {
 class AnimatedProperty {
 public:
     /// Throws when the node has nothing that the channel could change.
-    AnimatedProperty(Node& node, Channel channel);
+    AnimatedProperty(Node& node, ClipChannel channel);
 
-    bool Is(const Node& node, Channel channel) const { return channel_ == channel && node_.Get() == &node; }
+    bool Is(const Node& node, ClipChannel channel) const { return channel_ == channel && node_.Get() == &node; }
 
     /// Gives the value for this step. The last call before `Commit` wins.
     void Drive(Vec4 key);
@@ -33,7 +33,7 @@ private:
     void CommitSprite();
 
     Ref<Node> node_;
-    Channel channel_;
+    ClipChannel channel_;
     bool driven_ = false;
     bool trusted_ = false;
     Vec4 rest_{0};

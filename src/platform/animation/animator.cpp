@@ -20,13 +20,13 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 
 void Animator::Play(std::string_view name, float startShare) {
-    const std::shared_ptr<Clip>& clip = ClipNamed(name);
+    const std::shared_ptr<AnimationClip>& clip = ClipNamed(name);
     ResetTrigger(name);
     requests_.push_back({clip, startShare * clip->length});
 }
 
-const Clip* Animator::State() const {
-    const Clip* playing = ClipOn(0);
+const AnimationClip* Animator::State() const {
+    const AnimationClip* playing = ClipOn(0);
     return playing || GetClips().empty() ? playing : GetClips().front().get();
 }
 
@@ -70,11 +70,11 @@ void Animator::EnterFirstClips() {
 }
 
 void Animator::FollowConditions() {
-    const Clips& clips = GetClips();
+    const AnimationClips& clips = GetClips();
     for (int layer = 0; layer < int(held_.size()); ++layer) {
         const auto first = std::ranges::find_if(
             clips, [&](const auto& clip) { return clip->layer == layer && clip->when.Holds(parameters_); });
-        const Clip* holding = first == clips.end() ? nullptr : first->get();
+        const AnimationClip* holding = first == clips.end() ? nullptr : first->get();
         // A condition acts once as it comes true, so a clip is free to go on to its `then` while it stays true.
         if (std::exchange(held_[layer], holding) != holding && holding)
             Enter(*first);
@@ -86,7 +86,7 @@ void Animator::OnClipEnd(int layer) {
         Enter(ClipNamed(next));
 }
 
-void Animator::Enter(const std::shared_ptr<Clip>& clip, float time) {
+void Animator::Enter(const std::shared_ptr<AnimationClip>& clip, float time) {
     StartClip(clip->layer, clip, clip->loop, time);
 }
 

@@ -33,7 +33,7 @@ public:
 
 private:
     struct Request {
-        std::shared_ptr<Clip> clip;
+        std::shared_ptr<AnimationClip> clip;
         float time;
     };
 
@@ -44,13 +44,13 @@ private:
     void Restart();
     void EnterFirstClips();
     void FollowConditions();
-    void Enter(const std::shared_ptr<Clip>& clip, float time = 0);
-    const Clip* State() const;
+    void Enter(const std::shared_ptr<AnimationClip>& clip, float time = 0);
+    const AnimationClip* State() const;
 
     AnimationParameters parameters_;
     std::vector<Request> requests_;
     /// For each layer, the clip whose condition held at the last look.
-    std::vector<const Clip*> held_;
+    std::vector<const AnimationClip*> held_;
     bool started_ = false;
     bool parametersChanged_ = false;
 };

@@ -39,7 +39,7 @@ void ClipPlayer::OnDisable() {
     Service<AnimationSystem>().players.Leave(*this);
 }
 
-const std::shared_ptr<Clip>& ClipPlayer::ClipNamed(std::string_view name) const {
+const std::shared_ptr<AnimationClip>& ClipPlayer::ClipNamed(std::string_view name) const {
     for (const auto& clip : GetClips()) {
         if (clip->name == name)
             return clip;
@@ -47,11 +47,11 @@ const std::shared_ptr<Clip>& ClipPlayer::ClipNamed(std::string_view name) const 
     throw std::out_of_range(fmt::format("{} has no clip \"{}\"", Describe(), name));
 }
 
-const Clip* ClipPlayer::ClipOn(int layer) const {
+const AnimationClip* ClipPlayer::ClipOn(int layer) const {
     return size_t(layer) < layers_.size() ? layers_[layer].clip.get() : nullptr;
 }
 
-void ClipPlayer::StartClip(int layer, std::shared_ptr<Clip> clip, bool loop, float time) {
+void ClipPlayer::StartClip(int layer, std::shared_ptr<AnimationClip> clip, bool loop, float time) {
     layers_.resize(std::max(layers_.size(), size_t(layer + 1)));
     const size_t cuesPassed = std::ranges::count_if(clip->cues, [time](const auto& cue) { return cue.time < time; });
     layers_.at(layer) = {.clip = std::move(clip), .loop = loop, .time = time, .nextCue = cuesPassed};
@@ -94,22 +94,22 @@ void ClipPlayer::Advance(int layer, float seconds) {
 }
 
 void ClipPlayer::CollectCues(Playback& playback) {
-    const std::vector<Clip::Cue>& cues = playback.clip->cues;
+    const std::vector<AnimationClip::Cue>& cues = playback.clip->cues;
     for (; playback.nextCue < cues.size() && cues[playback.nextCue].time <= playback.time; ++playback.nextCue)
         dueMessages_.push_back(cues[playback.nextCue].message);
 }
 
 void ClipPlayer::Bind(Playback& playback) {
-    const Clip& clip = *playback.clip;
+    const AnimationClip& clip = *playback.clip;
     playback.bound = true;
-    for (const Clip::Motion& motion : clip.motions) {
+    for (const AnimationClip::Motion& motion : clip.motions) {
         int& property = playback.properties.emplace_back(kNoProperty);
         Guarded([&] { return fmt::format("the clip \"{}\" of {}", clip.name, Describe()); },
                 [&] { property = PropertyFor(clip.tracks[motion.track].path, motion.channel); });
     }
 }
 
-int ClipPlayer::PropertyFor(const std::string& path, Channel channel) {
+int ClipPlayer::PropertyFor(const std::string& path, ClipChannel channel) {
     Ref<Node> node = GetNode().Find(path);
     if (!node)
         node = GetNode().FindDescendant(path);
@@ -130,9 +130,9 @@ void ClipPlayer::Pose(float seconds) {
             if (playback.properties[i] == kNoProperty)
                 continue;
             AnimatedProperty& property = properties_[playback.properties[i]];
-            const Clip::Motion& motion = playback.clip->motions[i];
+            const AnimationClip::Motion& motion = playback.clip->motions[i];
             const Vec4 key = motion.curve.At(playback.time);
-            if (motion.channel == Channel::Sprite)
+            if (motion.channel == ClipChannel::Sprite)
                 property.Drive(playback.clip->tracks[motion.track].sprite[size_t(key.x)]);
             else
                 property.Drive(key);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/animation/animated_property.h"
-#include "platform/animation/clip.h"
+#include "platform/animation/animation_clip.h"
 #include "platform/scene/component.h"
 
 namespace Quorvane {
@@ -16,7 +16,7 @@ namespace Quorvane {
 /// on this node.
 class ClipPlayer : public Component {
 public:
-    const Clips& GetClips() const { return controller_ ? controller_->clips : clips_; }
+    const AnimationClips& GetClips() const { return controller_ ? controller_->clips : clips_; }
 
     /// Moves the clips on and poses the nodes. Every running player gets this call once a frame.
     void Animate(float seconds);
@@ -38,18 +38,18 @@ protected:
     virtual void OnClipEnd(int layer) = 0;
 
     /// Throws when there is none of that name.
-    const std::shared_ptr<Clip>& ClipNamed(std::string_view name) const;
-    void StartClip(int layer, std::shared_ptr<Clip> clip, bool loop, float time = 0);
+    const std::shared_ptr<AnimationClip>& ClipNamed(std::string_view name) const;
+    void StartClip(int layer, std::shared_ptr<AnimationClip> clip, bool loop, float time = 0);
     void StopClips();
     /// Null when the layer has played nothing.
-    const Clip* ClipOn(int layer) const;
+    const AnimationClip* ClipOn(int layer) const;
     bool IsMoving(int layer) const { return ClipOn(layer) && !layers_[layer].finished; }
 
     std::shared_ptr<AnimationController> controller_;
 
 private:
     struct Playback {
-        std::shared_ptr<Clip> clip;
+        std::shared_ptr<AnimationClip> clip;
         bool loop = false;
         float time = 0;
         size_t nextCue = 0;
@@ -61,10 +61,10 @@ private:
     void Advance(int layer, float seconds);
     void CollectCues(Playback& playback);
     void Bind(Playback& playback);
-    int PropertyFor(const std::string& path, Channel channel);
+    int PropertyFor(const std::string& path, ClipChannel channel);
     void Pose(float seconds);
 
-    Clips clips_;
+    AnimationClips clips_;
     std::vector<Playback> layers_;
     std::vector<AnimatedProperty> properties_;
     std::vector<std::string> dueMessages_;

@@ -9,11 +9,11 @@ REGISTER_COMPONENT(Skeleton);
 void Skeleton::OnCreate() {
     if (play_.empty() || ClipOn(0))
         return;
-    const std::shared_ptr<Clip>& clip = ClipNamed(play_);
+    const std::shared_ptr<AnimationClip>& clip = ClipNamed(play_);
     StartClip(0, clip, clip->loop);
 }
 
-const std::shared_ptr<Clip>& Skeleton::ClipAt(int index) const {
+const std::shared_ptr<AnimationClip>& Skeleton::ClipAt(int index) const {
     if (index < 0 || index >= ClipCount())
         throw std::out_of_range(fmt::format("{} has no clip {}", Describe(), index));
     return GetClips()[index];
@@ -23,12 +23,12 @@ std::string_view Skeleton::ClipName(int track) const {
     return ClipOn(track) ? ClipOn(track)->name : std::string_view();
 }
 
-void Skeleton::Play(int track, const std::shared_ptr<Clip>& clip, Playing playing) {
+void Skeleton::Play(int track, const std::shared_ptr<AnimationClip>& clip, Playing playing) {
     std::erase_if(queue_, [track](const Queued& queued) { return queued.track == track; });
     StartClip(track, clip, playing == Looping);
 }
 
-void Skeleton::Queue(int track, const std::shared_ptr<Clip>& clip, Playing playing) {
+void Skeleton::Queue(int track, const std::shared_ptr<AnimationClip>& clip, Playing playing) {
     if (IsMoving(track))
         queue_.push_back({track, clip, playing});
     else

@@ -36,16 +36,16 @@ public:
 private:
     struct Queued {
         int track;
-        std::shared_ptr<Clip> clip;
+        std::shared_ptr<AnimationClip> clip;
         Playing playing;
     };
 
     void OnCreate() override;
     void OnClipEnd(int track) override;
 
-    const std::shared_ptr<Clip>& ClipAt(int index) const;
-    void Play(int track, const std::shared_ptr<Clip>& clip, Playing playing);
-    void Queue(int track, const std::shared_ptr<Clip>& clip, Playing playing);
+    const std::shared_ptr<AnimationClip>& ClipAt(int index) const;
+    void Play(int track, const std::shared_ptr<AnimationClip>& clip, Playing playing);
+    void Queue(int track, const std::shared_ptr<AnimationClip>& clip, Playing playing);
 
     /// A clip that starts by itself on track 0, and loops if it says so.
     std::string play_;

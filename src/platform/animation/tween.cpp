@@ -176,7 +176,7 @@ Tween Tween::SetDelay(float seconds) const {
     return Edit([&](TweenRun& run) { run.delay = seconds; });
 }
 
-Tween Tween::SetLoops(int count, Repeat repeat) const {
+Tween Tween::SetLoops(int count, LoopStyle repeat) const {
     return Edit([&](TweenRun& run) {
         run.loops = count == kForever ? kForever : std::max(count, 1);
         run.repeat = repeat;

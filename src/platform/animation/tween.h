@@ -13,7 +13,7 @@ namespace Quorvane {
 class Node;
 struct TweenRun;
 
-enum class Repeat { Restart, BackAndForth };
+enum class LoopStyle { Restart, BackAndForth };
 
 /// A change of a node over some seconds of game time. It starts by itself, so the handle may be dropped:
 ///
@@ -60,7 +60,7 @@ public:
     Tween SetEase(Ease ease) const;
     Tween SetDelay(float seconds) const;
     /// Plays `count` times in all, or `kForever`. Going back counts as a time.
-    Tween SetLoops(int count, Repeat repeat = Repeat::Restart) const;
+    Tween SetLoops(int count, LoopStyle repeat = LoopStyle::Restart) const;
     Tween OnComplete(Action action) const;
 
     bool IsRunning() const;

@@ -40,7 +40,7 @@ void TweenRun::PlayChange(int newCycle, double timeInCycle) {
     if (!apply)
         apply = begin();
     const float share = timeInCycle >= seconds ? 1 : float(timeInCycle / seconds);
-    const bool goingBack = repeat == Repeat::BackAndForth && newCycle % 2 == 1;
+    const bool goingBack = repeat == LoopStyle::BackAndForth && newCycle % 2 == 1;
     apply(Eased(ease, goingBack ? 1 - share : share));
 }
 

@@ -35,7 +35,7 @@ struct TweenRun {
     double delay = 0;
     double seconds = 0;
     int loops = 1;
-    Repeat repeat = Repeat::Restart;
+    LoopStyle repeat = LoopStyle::Restart;
 
     std::vector<Step> steps;
     double lastAppendedAt = 0;

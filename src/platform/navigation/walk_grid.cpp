@@ -12,7 +12,7 @@ constexpr int kNoRegion = -1;
 } // namespace
 
 template <class Visit>
-void WalkGrid::ForCellsIn(const Bounds2D& bounds, Visit visit) const {
+void WalkGrid::ForCellsIn(const Rect& bounds, Visit visit) const {
     const glm::ivec2 first = Coordinates(bounds.min);
     const glm::ivec2 last = Coordinates(bounds.max);
     for (int y = first.y; y <= last.y; ++y) {
@@ -22,23 +22,22 @@ void WalkGrid::ForCellsIn(const Bounds2D& bounds, Visit visit) const {
 }
 
 WalkGrid::WalkGrid(std::span<const Shape2D> areas, std::span<const Shape2D> obstacles) {
-    Bounds2D bounds = areas.front().Bounds();
+    Rect bounds = areas.front().Extent();
     for (const Shape2D& area : areas)
-        bounds = bounds.Joined(area.Bounds());
-    bounds = bounds.Grown(kRim);
-    origin_ = glm::floor(bounds.min / kCellSize) * kCellSize;
-    size_ = glm::ceil((bounds.max - origin_) / kCellSize);
+        bounds = {glm::min(bounds.min, area.Extent().min), glm::max(bounds.max, area.Extent().max)};
+    origin_ = glm::floor((bounds.min - kRim) / kCellSize) * kCellSize;
+    size_ = glm::ceil((bounds.max + kRim - origin_) / kCellSize);
     ground_.assign(CellCount(), Ground::Blocked);
 
     for (const Shape2D& area : areas) {
-        ForCellsIn(area.Bounds(), [&](Cell cell) {
+        ForCellsIn(area.Extent(), [&](Cell cell) {
             if (area.Contains(Centre(cell)))
                 ground_[cell] = Ground::Narrow;
         });
     }
     // An obstacle takes every cell that it reaches into, so that even the thinnest wall blocks.
     for (const Shape2D& obstacle : obstacles) {
-        ForCellsIn(obstacle.Bounds(), [&](Cell cell) {
+        ForCellsIn(obstacle.Extent(), [&](Cell cell) {
             if (IsWalkable(cell) && obstacle.Overlaps({Centre(cell), {kCellSize / 2, 0}, {0, kCellSize / 2}}))
                 ground_[cell] = Ground::Blocked;
         });
@@ -65,7 +64,7 @@ std::optional<Vec2> WalkGrid::Snap(Vec2 point) const {
         return point;
     std::optional<Vec2> nearest;
     float least = kSnapDistance;
-    ForCellsIn(Bounds2D{point, point}.Grown(kSnapDistance), [&](Cell cell) {
+    ForCellsIn({point - kSnapDistance, point + kSnapDistance}, [&](Cell cell) {
         if (!IsWalkable(cell))
             return;
         const float distance = glm::distance(Centre(cell), point);

@@ -40,7 +40,7 @@ private:
 
     glm::ivec2 Coordinates(Vec2 point) const;
     template <class Visit>
-    void ForCellsIn(const Bounds2D& bounds, Visit visit) const;
+    void ForCellsIn(const Rect& bounds, Visit visit) const;
     void MarkRoomyCells();
     void NumberRegions();
 

@@ -48,7 +48,7 @@ float Shape2D::Area() const {
     return radius > 0 ? std::numbers::pi_v<float> * radius * radius : 4 * std::abs(Cross(halfX, halfY));
 }
 
-Bounds2D Shape2D::Bounds() const {
+Rect Shape2D::Extent() const {
     const Vec2 reach = glm::abs(halfX) + glm::abs(halfY) + radius;
     return {centre - reach, centre + reach};
 }
@@ -63,7 +63,7 @@ bool Shape2D::Contains(Vec2 point) const {
 }
 
 bool Shape2D::Overlaps(const Shape2D& other) const {
-    if (!Bounds().Overlaps(other.Bounds()) || Area() == 0 || other.Area() == 0)
+    if (!Extent().Overlaps(other.Extent()) || Area() == 0 || other.Area() == 0)
         return false;
     if (radius > 0 && other.radius > 0)
         return glm::distance(centre, other.centre) <= radius + other.radius;

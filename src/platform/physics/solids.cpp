@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Quorvane {
+namespace Quorvane::Solids {
 namespace {
 
 /// Triangles are a hair wider than their corners say, so that no ray slips between two neighbours.
@@ -57,13 +57,13 @@ bool Holds(const Sphere& sphere, Vec3 point) {
 
 } // namespace
 
-Cuboid Cuboid::From(const Bounds3D& extent, const Mat4& transform) {
+Cuboid Cuboid::From(const Bounds& extent, const Mat4& transform) {
     const Vec3 half = (extent.max - extent.min) / 2.0f;
     return {Vec3(transform * Vec4(extent.min + half, 1)),
             {Vec3(transform[0]) * half.x, Vec3(transform[1]) * half.y, Vec3(transform[2]) * half.z}};
 }
 
-Bounds3D Cuboid::Bounds() const {
+Bounds Cuboid::Extent() const {
     const Vec3 reach = glm::abs(halves[0]) + glm::abs(halves[1]) + glm::abs(halves[2]);
     return {centre - reach, centre + reach};
 }
@@ -101,7 +101,7 @@ bool Overlap(const Sphere& sphere, const Triangle& triangle) {
     return overFace && std::abs(glm::dot(sphere.centre - triangle.a, normal)) <= sphere.radius * glm::length(normal);
 }
 
-std::optional<Entry> Enter(Vec3 origin, Vec3 direction, const Bounds3D& box) {
+std::optional<Entry> Enter(Vec3 origin, Vec3 direction, const Bounds& box) {
     float in = -std::numeric_limits<float>::infinity();
     float out = std::numeric_limits<float>::infinity();
     for (int axis = 0; axis < 3; ++axis) {
@@ -148,4 +148,4 @@ std::optional<Entry> Enter(Vec3 origin, Vec3 direction, const Triangle& triangle
     return Entry{distance, weights};
 }
 
-} // namespace Quorvane
+} // namespace Quorvane::Solids

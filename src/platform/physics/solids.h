@@ -4,19 +4,9 @@
 #include <optional>
 
 #include "platform/core/math.h"
+#include "platform/render/mesh.h"
 
-namespace Quorvane {
-
-/// An axis-aligned extent in space.
-struct Bounds3D {
-    Vec3 min{0};
-    Vec3 max{0};
-
-    bool Overlaps(const Bounds3D& other) const {
-        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y &&
-               min.z <= other.max.z && other.min.z <= max.z;
-    }
-};
+namespace Quorvane::Solids {
 
 /// A box in any position, given by the three vectors from its centre to the middles of its faces.
 struct Cuboid {
@@ -24,15 +14,15 @@ struct Cuboid {
     std::array<Vec3, 3> halves{};
 
     /// The box that an axis-aligned extent becomes under a transform.
-    static Cuboid From(const Bounds3D& extent, const Mat4& transform);
-    Bounds3D Bounds() const;
+    static Cuboid From(const Bounds& extent, const Mat4& transform);
+    Bounds Extent() const;
 };
 
 struct Sphere {
     Vec3 centre{0};
     float radius = 0;
 
-    Bounds3D Bounds() const { return {centre - radius, centre + radius}; }
+    Bounds Extent() const { return {centre - radius, centre + radius}; }
 };
 
 /// Its front is the side that cross(b - a, c - a) points to.
@@ -42,8 +32,12 @@ struct Triangle {
     Vec3 c{0};
 
     Vec3 Normal() const { return glm::cross(b - a, c - a); }
-    Bounds3D Bounds() const { return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}; }
+    Bounds Extent() const { return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}; }
 };
+
+inline bool Overlap(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
 
 bool Overlap(const Cuboid& box, const Cuboid& other);
 bool Overlap(const Cuboid& box, const Sphere& sphere);
@@ -61,8 +55,8 @@ struct Entry {
 };
 
 /// A ray that starts inside a solid, or meets a triangle from behind, does not enter it.
-std::optional<Entry> Enter(Vec3 origin, Vec3 direction, const Bounds3D& box);
+std::optional<Entry> Enter(Vec3 origin, Vec3 direction, const Bounds& box);
 std::optional<Entry> Enter(Vec3 origin, Vec3 direction, const Sphere& sphere);
 std::optional<Entry> Enter(Vec3 origin, Vec3 direction, const Triangle& triangle);
 
-} // namespace Quorvane
+} // namespace Quorvane::Solids

@@ -1,4 +1,4 @@
-#include "platform/animation/curve.h"
+#include "platform/animation/key_curve.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -71,8 +71,8 @@ Vec4 SlopeBetween(Vec4 before, Vec4 after) {
 
 } // namespace
 
-Curve Curve::Parse(std::string_view text, KeyFormat format, const Timing& timing) {
-    Curve curve;
+KeyCurve KeyCurve::Parse(std::string_view text, KeyFormat format, const Timing& timing) {
+    KeyCurve curve;
     const bool held = format == KeyFormat::Switch;
     for (const auto& keyText : Split(text, ';')) {
         Key& key = curve.keys_.emplace_back(ParseKey(keyText, format));
@@ -88,14 +88,14 @@ Curve Curve::Parse(std::string_view text, KeyFormat format, const Timing& timing
     return curve;
 }
 
-Curve Curve::Frames(size_t count, float length) {
-    Curve curve;
+KeyCurve KeyCurve::Frames(size_t count, float length) {
+    KeyCurve curve;
     for (size_t frame = 0; frame < count; ++frame)
         curve.keys_.push_back({length * float(frame) / float(count), Vec4(float(frame)), Ease::Step});
     return curve;
 }
 
-Curve::Key Curve::ParseKey(std::string_view text, KeyFormat format) {
+KeyCurve::Key KeyCurve::ParseKey(std::string_view text, KeyFormat format) {
     Key key;
     const size_t colon = text.find(':');
     const bool timed = colon != std::string_view::npos;
@@ -113,7 +113,7 @@ Curve::Key Curve::ParseKey(std::string_view text, KeyFormat format) {
     return key;
 }
 
-void Curve::SpreadUntimedKeys(float lastTime) {
+void KeyCurve::SpreadUntimedKeys(float lastTime) {
     keys_.front().time = keys_.front().time.value_or(0);
     keys_.back().time = keys_.back().time.value_or(lastTime);
     for (auto key = keys_.begin() + 1; key != keys_.end(); ++key) {
@@ -125,7 +125,7 @@ void Curve::SpreadUntimedKeys(float lastTime) {
     }
 }
 
-void Curve::FindSlopes(bool loop) {
+void KeyCurve::FindSlopes(bool loop) {
     const auto slopeInto = [&](size_t index) {
         const float span = *keys_[index].time - *keys_[index - 1].time;
         return span > 0 ? (keys_[index].value - keys_[index - 1].value) / span : Vec4(0);
@@ -137,7 +137,7 @@ void Curve::FindSlopes(bool loop) {
         keys_.front().slope = keys_.back().slope = SlopeBetween(slopeInto(last), slopeInto(1));
 }
 
-Vec4 Curve::At(float time) const {
+Vec4 KeyCurve::At(float time) const {
     const auto next = std::ranges::find_if(keys_, [time](const Key& key) { return *key.time > time; });
     if (next == keys_.end())
         return keys_.back().value;

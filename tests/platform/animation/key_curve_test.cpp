@@ -1,4 +1,4 @@
-#include "platform/animation/curve.h"
+#include "platform/animation/key_curve.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ TEST(Spline, IsTravelledAtAnEvenSpeedAndGoesOnPastItsEnds) {
     EXPECT_EQ(Spline({{2, 3, 4}}).At(0.5f), Vec3(2, 3, 4));
 }
 
-TEST(Curve, KeysAreTimedSpreadAndEased) {
+TEST(KeyCurve, KeysAreTimedSpreadAndEased) {
     const struct {
         const char* keys;
         KeyFormat format;
@@ -49,13 +49,13 @@ TEST(Curve, KeysAreTimedSpreadAndEased) {
         {"1; 0", KeyFormat::Switch, false, 1, 0},
     };
     for (const auto& [keys, format, loop, time, expected] : cases)
-        EXPECT_NEAR(Curve::Parse(keys, format, {2, loop, {}}).At(time).x, expected, 0.01f) << keys << " at " << time;
+        EXPECT_NEAR(KeyCurve::Parse(keys, format, {2, loop, {}}).At(time).x, expected, 0.01f) << keys << " at " << time;
 }
 
-TEST(Curve, AWrongKeyIsRefused) {
+TEST(KeyCurve, AWrongKeyIsRefused) {
     for (const char* keys :
          {"1", "1 2 3 4", "1 x", "1 2;; 3 4", "1 2 bouncy", "soon: 1 2", "3: 1 2", "1: 0 0; 0.5: 1 1"})
-        EXPECT_THROW(Curve::Parse(keys, KeyFormat::Offset, {2, false, {}}), std::runtime_error) << keys;
+        EXPECT_THROW(KeyCurve::Parse(keys, KeyFormat::Offset, {2, false, {}}), std::runtime_error) << keys;
 }
 
 } // namespace

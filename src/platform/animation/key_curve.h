@@ -21,7 +21,7 @@ enum class KeyFormat {
 };
 
 /// A value that changes over the length of a clip.
-class Curve {
+class KeyCurve {
 public:
     /// What the clip around the keys says about them.
     struct Timing {
@@ -31,9 +31,9 @@ public:
     };
 
     /// Reads keys such as "0; 0.3: 20 out-back; 0". Throws std::runtime_error, naming the key, when one is wrong.
-    static Curve Parse(std::string_view text, KeyFormat format, const Timing& timing);
+    static KeyCurve Parse(std::string_view text, KeyFormat format, const Timing& timing);
     /// Counts 0, 1, 2... through `count` frames of equal length.
-    static Curve Frames(size_t count, float length);
+    static KeyCurve Frames(size_t count, float length);
 
     Vec4 At(float time) const;
 

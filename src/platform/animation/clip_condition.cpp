@@ -1,4 +1,4 @@
-#include "platform/animation/condition.h"
+#include "platform/animation/clip_condition.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,14 +20,14 @@ bool AnimationParameters::Set(std::string_view name, float value) {
     return std::exchange(parameter.value, value) != value;
 }
 
-Condition Condition::FromText(std::string_view text) {
-    Condition condition;
+ClipCondition ClipCondition::FromText(std::string_view text) {
+    ClipCondition condition;
     for (const std::string& test : SplitNonEmpty(text, ';'))
         condition.tests_.push_back(ReadTest(Trim(test)));
     return condition;
 }
 
-Condition::Test Condition::ReadTest(std::string_view text) {
+ClipCondition::Test ClipCondition::ReadTest(std::string_view text) {
     if (text == "facing left" || text == "facing right")
         return {Kind::FacingX, {}, text == "facing left" ? -1.0f : 1.0f};
     if (text == "facing down" || text == "facing up")
@@ -47,7 +47,7 @@ Condition::Test Condition::ReadTest(std::string_view text) {
     return {Kind::Unequal, std::string(text), 0};
 }
 
-bool Condition::Test::Holds(const AnimationParameters& parameters) const {
+bool ClipCondition::Test::Holds(const AnimationParameters& parameters) const {
     switch (kind) {
     case Kind::Equal:
         return parameters.Get(parameter) == value;
@@ -68,7 +68,7 @@ bool Condition::Test::Holds(const AnimationParameters& parameters) const {
     return kind == Kind::FacingX ? x * value > std::abs(y) : y * value > std::abs(x);
 }
 
-bool Condition::Holds(const AnimationParameters& parameters) const {
+bool ClipCondition::Holds(const AnimationParameters& parameters) const {
     return !tests_.empty() && std::ranges::all_of(tests_, [&](const Test& test) { return test.Holds(parameters); });
 }
 

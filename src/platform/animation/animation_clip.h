@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation/condition.h"
-#include "platform/animation/curve.h"
+#include "platform/animation/clip_condition.h"
+#include "platform/animation/key_curve.h"
 #include "platform/core/fields.h"
 #include "platform/render/sprite.h"
 
 namespace Quorvane {
 
 /// What a clip can change on a node.
-enum class Channel { Position, Rotation, Scale, Size, Hue, Alpha, Active, Sprite };
+enum class ClipChannel { Position, Rotation, Scale, Size, Hue, Alpha, Active, Sprite };
 
 /// A piece of animation for the nodes below an `Animator` or a `Skeleton`. docs/animation.md shows how it is written.
-struct Clip {
+struct AnimationClip {
     /// The keys for one node, as content writes them.
     struct Track {
         std::string path;
@@ -28,8 +28,8 @@ struct Clip {
     /// One channel of one track, ready to play.
     struct Motion {
         size_t track;
-        Channel channel;
-        Curve curve;
+        ClipChannel channel;
+        KeyCurve curve;
     };
 
     /// A message that is sent to the animated node's components at a time in the clip.
@@ -50,7 +50,7 @@ struct Clip {
 
     // Only an animator reads these three.
     int layer = 0;
-    Condition when;
+    ClipCondition when;
     std::string then;
 
     FIELDS(name, length, loop, ease, events, tracks, layer, when, then)
@@ -59,14 +59,14 @@ struct Clip {
     std::vector<Cue> cues;
 };
 
-using Clips = std::vector<std::shared_ptr<Clip>>;
+using AnimationClips = std::vector<std::shared_ptr<AnimationClip>>;
 
 /// Clips as an asset, to be shared between templates or handed to an animator at run time.
 class AnimationController final : public Asset {
 public:
     ASSET_KIND("AnimationController")
 
-    Clips clips;
+    AnimationClips clips;
     FIELDS(clips)
 };
 

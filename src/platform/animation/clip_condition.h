@@ -24,9 +24,9 @@ private:
 
 /// Tests on an animator's parameters that must all hold: "Speed > 0; State = 2; IsOpen; !Close; facing left".
 /// A figure faces left, right, up or down by the longer of "LookX" and "LookY", and no way while both are 0.
-class Condition {
+class ClipCondition {
 public:
-    static Condition FromText(std::string_view text);
+    static ClipCondition FromText(std::string_view text);
 
     /// A condition without tests never holds.
     bool Holds(const AnimationParameters& parameters) const;

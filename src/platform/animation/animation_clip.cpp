@@ -1,4 +1,4 @@
-#include "platform/animation/clip.h"
+#include "platform/animation/animation_clip.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,18 +12,18 @@ namespace {
 constexpr int kMostLayers = 8;
 
 constexpr struct {
-    std::string Clip::Track::*keys;
-    Channel channel;
+    std::string AnimationClip::Track::*keys;
+    ClipChannel channel;
     KeyFormat format;
 } kKeyedChannels[] = {
-    {&Clip::Track::pos, Channel::Position, KeyFormat::Position},
-    {&Clip::Track::move, Channel::Position, KeyFormat::Offset},
-    {&Clip::Track::rot, Channel::Rotation, KeyFormat::Rotation},
-    {&Clip::Track::scale, Channel::Scale, KeyFormat::Scale},
-    {&Clip::Track::size, Channel::Size, KeyFormat::Scale},
-    {&Clip::Track::color, Channel::Hue, KeyFormat::Colour},
-    {&Clip::Track::alpha, Channel::Alpha, KeyFormat::Number},
-    {&Clip::Track::active, Channel::Active, KeyFormat::Switch},
+    {&AnimationClip::Track::pos, ClipChannel::Position, KeyFormat::Position},
+    {&AnimationClip::Track::move, ClipChannel::Position, KeyFormat::Offset},
+    {&AnimationClip::Track::rot, ClipChannel::Rotation, KeyFormat::Rotation},
+    {&AnimationClip::Track::scale, ClipChannel::Scale, KeyFormat::Scale},
+    {&AnimationClip::Track::size, ClipChannel::Size, KeyFormat::Scale},
+    {&AnimationClip::Track::color, ClipChannel::Hue, KeyFormat::Colour},
+    {&AnimationClip::Track::alpha, ClipChannel::Alpha, KeyFormat::Number},
+    {&AnimationClip::Track::active, ClipChannel::Active, KeyFormat::Switch},
 };
 
 std::optional<Ease> ReadEase(const std::string& name) {
@@ -34,7 +34,7 @@ std::optional<Ease> ReadEase(const std::string& name) {
 }
 
 /// "0.4: OnHit", or a bare message for the end of the clip.
-Clip::Cue ReadCue(std::string_view text, float length) {
+AnimationClip::Cue ReadCue(std::string_view text, float length) {
     const size_t colon = text.find(':');
     if (colon == std::string_view::npos)
         return {length, std::string(Trim(text))};
@@ -46,7 +46,7 @@ Clip::Cue ReadCue(std::string_view text, float length) {
 
 } // namespace
 
-void Clip::OnRead() {
+void AnimationClip::OnRead() {
     if (length <= 0)
         throw std::runtime_error("a clip's length must be above 0");
     if (layer < 0 || layer >= kMostLayers)
@@ -54,13 +54,13 @@ void Clip::OnRead() {
 
     for (size_t index = 0; index < tracks.size(); ++index) {
         const Track& track = tracks[index];
-        const Curve::Timing timing{length, loop, ReadEase(track.ease.empty() ? ease : track.ease)};
+        const KeyCurve::Timing timing{length, loop, ReadEase(track.ease.empty() ? ease : track.ease)};
         for (const auto& [keys, channel, format] : kKeyedChannels) {
             if (!(track.*keys).empty())
-                motions.push_back({index, channel, Curve::Parse(track.*keys, format, timing)});
+                motions.push_back({index, channel, KeyCurve::Parse(track.*keys, format, timing)});
         }
         if (!track.sprite.empty())
-            motions.push_back({index, Channel::Sprite, Curve::Frames(track.sprite.size(), length)});
+            motions.push_back({index, ClipChannel::Sprite, KeyCurve::Frames(track.sprite.size(), length)});
     }
 
     for (const std::string& text : SplitNonEmpty(events, ';'))
