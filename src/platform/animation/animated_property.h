@@ -30,7 +30,6 @@ private:
     Vec4 ReadRest();
     Vec4 JumpTo(Vec4 value) const;
     void Write(Vec4 value) const;
-    void CommitSprite();
 
     Ref<Node> node_;
     ClipChannel channel_;

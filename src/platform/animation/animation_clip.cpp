@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/text.h"
+#include "platform/resources/asset_kinds.h"
 
 namespace Quorvane {
 namespace {
@@ -45,6 +46,8 @@ AnimationClip::Cue ReadCue(std::string_view text, float length) {
 }
 
 } // namespace
+
+REGISTER_XML_ASSET(AnimationController);
 
 void AnimationClip::OnRead() {
     if (length <= 0)

@@ -27,8 +27,8 @@ public:
 private:
     struct Part {
         Ref<Component> component;
-        Color* color; ///< Inside the component; a group has none.
-        float* alpha;
+        Color* color = nullptr; ///< Inside the component; a group has none.
+        float* alpha = nullptr;
         Color factor;
     };
 
