@@ -51,6 +51,8 @@ Vec4 AnimatedProperty::ReadRest() {
     case ClipChannel::Alpha:
         tint_ = Tint(node);
         return channel_ == ClipChannel::Hue ? Vec4(tint_.Hue(), 0) : Vec4(tint_.Alpha(), 0, 0, 0);
+    case ClipChannel::Fill:
+        return {node.GetComponent<Image>()->fillAmount, 0, 0, 0};
     case ClipChannel::Active:
         return {node.IsActive() ? 1 : 0, 0, 0, 0};
     case ClipChannel::Sprite:
@@ -71,7 +73,7 @@ void AnimatedProperty::Drive(Vec4 key) {
 void AnimatedProperty::Drive(const std::shared_ptr<Sprite>& sprite) {
     driven_ = true;
     sprite_ = sprite;
-    value_.x = 1;
+    value_.x = 1; // unlike the rest value, so that the return to the first sprite is written too
 }
 
 Vec4 AnimatedProperty::JumpTo(Vec4 value) const {
@@ -121,6 +123,9 @@ void AnimatedProperty::Write(Vec4 value) const {
         return tint_.SetHue(value);
     case ClipChannel::Alpha:
         return tint_.SetAlpha(value.x);
+    case ClipChannel::Fill:
+        node.GetComponent<Image>()->fillAmount = value.x;
+        return;
     case ClipChannel::Active:
         return node.SetActive(value.x != 0);
     case ClipChannel::Sprite:

@@ -24,6 +24,7 @@ constexpr struct {
     {&AnimationClip::Track::size, ClipChannel::Size, KeyFormat::Scale},
     {&AnimationClip::Track::color, ClipChannel::Hue, KeyFormat::Colour},
     {&AnimationClip::Track::alpha, ClipChannel::Alpha, KeyFormat::Number},
+    {&AnimationClip::Track::fill, ClipChannel::Fill, KeyFormat::Number},
     {&AnimationClip::Track::active, ClipChannel::Active, KeyFormat::Switch},
 };
 

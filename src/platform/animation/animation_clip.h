@@ -12,17 +12,17 @@
 namespace Quorvane {
 
 /// What a clip can change on a node.
-enum class ClipChannel { Position, Rotation, Scale, Size, Hue, Alpha, Active, Sprite };
+enum class ClipChannel { Position, Rotation, Scale, Size, Hue, Alpha, Fill, Active, Sprite };
 
 /// A piece of animation for the nodes below an `Animator` or a `Skeleton`. docs/animation.md shows how it is written.
 struct AnimationClip {
     /// The keys for one node, as content writes them.
     struct Track {
         std::string path;
-        std::string pos, move, rot, scale, size, color, alpha, active;
+        std::string pos, move, rot, scale, size, color, alpha, fill, active;
         std::vector<std::shared_ptr<Sprite>> sprite;
         std::string ease;
-        FIELDS(path, pos, move, rot, scale, size, color, alpha, active, sprite, ease)
+        FIELDS(path, pos, move, rot, scale, size, color, alpha, fill, active, sprite, ease)
     };
 
     /// One channel of one track, ready to play.

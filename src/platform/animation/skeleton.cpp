@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/render/drawable.h"
+
 namespace Quorvane {
 
 REGISTER_COMPONENT(Skeleton);
@@ -38,6 +40,10 @@ void Skeleton::Queue(int track, const std::shared_ptr<AnimationClip>& clip, Play
 void Skeleton::Reset() {
     queue_.clear();
     StopClips();
+}
+
+void Skeleton::SetSortingOrder(int order) {
+    GetNode().GetOrAddComponent<SortingGroup>()->sortingOrder = order;
 }
 
 void Skeleton::OnClipEnd(int track) {

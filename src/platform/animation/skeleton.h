@@ -28,6 +28,9 @@ public:
     /// Empties every track, which brings the figure back to rest.
     void Reset();
 
+    /// Gives the whole figure one place in the scene's painting order.
+    void SetSortingOrder(int order);
+
     /// The name of the clip that a track plays or holds, or nothing.
     std::string_view ClipName(int track) const;
 

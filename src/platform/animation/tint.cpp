@@ -1,7 +1,7 @@
 #include "platform/animation/tint.h"
 
 #include "platform/render/sprite_renderer.h"
-#include "platform/ui/GROUPH"
+#include "platform/ui/effects.h"
 #include "platform/ui/graphic.h"
 
 namespace Quorvane {
@@ -21,8 +21,8 @@ void Tint::AddPartOf(const Node& node) {
         part = {graphic, &graphic->color, &graphic->color.a, graphic->color};
     else if (const Ref<SpriteRenderer> sprite = node.GetComponent<SpriteRenderer>())
         part = {sprite, &sprite->color, &sprite->color.a, sprite->color};
-    if (const Ref<GROUPC> group = node.GetComponent<GROUPC>())
-        part = {group, nullptr, &group->GROUPA, kWhite.WithAlpha(group->GROUPA)};
+    if (const Ref<OpacityGroup> group = node.GetComponent<OpacityGroup>())
+        part = {group, nullptr, &group->alpha, kWhite.WithAlpha(group->alpha)};
     if (part.component)
         parts_.push_back(part);
 }
@@ -30,7 +30,7 @@ void Tint::AddPartOf(const Node& node) {
 void Tint::AddPartsBelow(const Node& node) {
     for (const auto& child : node.ChildList()) {
         AddPartOf(*child);
-        if (!child->GetComponent<GROUPC>())
+        if (!child->GetComponent<OpacityGroup>())
             AddPartsBelow(*child);
     }
 }

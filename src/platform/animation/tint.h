@@ -10,7 +10,7 @@ namespace Quorvane {
 class Component;
 class Node;
 
-/// The colour of what a node shows, be it an image, a text, a sprite in the scene or the opacity of a canvas group.
+/// The colour of what a node shows, be it an image, a text, a sprite in the scene or the opacity of a group.
 /// A node that shows nothing itself stands for every picture below it, whose own colours are then multiplied.
 class Tint {
 public:

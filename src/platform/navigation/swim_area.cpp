@@ -6,7 +6,7 @@ REGISTER_COMPONENT(SwimArea);
 
 std::vector<Vec3> SwimArea::Vertices() const {
     std::vector<Vec3> vertices;
-    for (const Vec2 corner : outline)
+    for (const Vec2& corner : outline)
         vertices.push_back(GetNode().ToWorld({corner.x, 0, corner.y}));
     return vertices;
 }

@@ -30,7 +30,7 @@ bool BoxesOverlap(const Shape2D& a, const Shape2D& b) {
     return std::ranges::all_of(sides, [&](Vec2 side) {
         const Vec2 along = glm::normalize(side);
         float reach = 0;
-        for (const Vec2 half : sides)
+        for (const Vec2& half : sides)
             reach += std::abs(Cross(along, half));
         return std::abs(Cross(along, b.centre - a.centre)) < reach - kSharedSideSlack;
     });

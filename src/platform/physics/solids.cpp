@@ -18,7 +18,7 @@ struct Span {
 Span Shadow(const Cuboid& box, Vec3 axis, Vec3 origin) {
     const float middle = glm::dot(box.centre - origin, axis);
     float reach = 0;
-    for (const Vec3 half : box.halves)
+    for (const Vec3& half : box.halves)
         reach += std::abs(glm::dot(half, axis));
     return {middle - reach, middle + reach};
 }
@@ -74,7 +74,7 @@ bool Overlap(const Cuboid& box, const Cuboid& other) {
 
 bool Overlap(const Cuboid& box, const Sphere& sphere) {
     Vec3 nearest = box.centre;
-    for (const Vec3 half : box.halves)
+    for (const Vec3& half : box.halves)
         nearest += half * StepsAlong(half, sphere.centre - box.centre, -1, 1);
     return Holds(sphere, nearest);
 }
