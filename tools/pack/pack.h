@@ -16,6 +16,8 @@ namespace Quorvane {
 struct SourcePlace {
     std::string file;
     int line = 0;
+
+    std::string ToText() const;
 };
 
 /// A mistake in the content. Thrown out of a step or a parallel job, it is reported like `Pack::Error`.
@@ -29,8 +31,9 @@ public:
 /// One asset on its way into a bundle.
 struct PackedAsset {
     /// The folder that the game names ("Single/Windows", "Combine/Data/Config"), or "builtin" or "builtin/<folder>".
+    /// Empty for what only other content refers to.
     std::string folder;
-    /// "Text" is read back as a `TextAsset`, and may hold any bytes.
+    /// The `ASSET_KIND` of its class. "Text" is read back as a `TextAsset`, and may hold any bytes.
     std::string kind;
     std::string name;
     std::string bytes;

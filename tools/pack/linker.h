@@ -1,0 +1,12 @@
+#pragma once
+
+#include "pack/pack.h"
+#include "platform/resources/bundle_manifest.h"
+
+namespace Quorvane {
+
+/// Reads every asset as the game will, reporting what that reading refuses: an unknown component or field, a path that
+/// leads nowhere, a name that no asset has. What referred to what on the way becomes the manifest.
+BundleManifest LinkAssets(Pack& pack);
+
+} // namespace Quorvane
