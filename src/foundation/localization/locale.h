@@ -13,7 +13,7 @@ namespace Quorvane {
 class Font;
 
 enum class Language { System, Chinese_Simplified, Chinese_Traditional, English };
-ENUM_NAMES(Language, System, Chinese_Simplified, Chinese_Traditional, English)
+ENUM_NAMES(Language, System, Chinese_Simplified, Chinese_Traditional, English);
 
 /// One language's texts and font. Its tables are built-in resources, read on first use.
 class Locale {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/host/host.h"
 #include "platform/render/sprite.h"
 #include "platform/resources/bundle_manifest.h"
 #include "platform/scene/template.h"
@@ -17,7 +18,7 @@ bool IsFile(const std::filesystem::path& path) {
 
 } // namespace
 
-Resources::Resources() : Resources(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data") {}
+Resources::Resources() : Resources(Service<Host>().PackagedFolder()) {}
 
 Resources::Resources(std::filesystem::path packagedFolder) : packagedFolder_(std::move(packagedFolder)) {
     // The world owns this service already, so its second name owns nothing.

@@ -32,7 +32,7 @@ public:
         if (edge_.empty())
             throw std::runtime_error("the drawing has no opaque part to take an outline from");
         min = max = edge_.front();
-        for (const Vec2 point : edge_) {
+        for (const Vec2& point : edge_) {
             min = glm::min(min, point);
             max = glm::max(max, point);
         }
@@ -41,7 +41,7 @@ public:
     /// Positive inside.
     float SignedDistance(Vec2 point) const {
         float nearest = std::numeric_limits<float>::max();
-        for (const Vec2 edge : edge_)
+        for (const Vec2& edge : edge_)
             nearest = std::min(nearest, glm::dot(edge - point, edge - point));
         const glm::ivec2 pixel = glm::floor(point);
         return Covers(pixel.x, pixel.y) ? std::sqrt(nearest) : -std::sqrt(nearest);

@@ -68,7 +68,7 @@ MeshData MakeBox(Vec3 size, float bevel) {
     MeshData mesh = EmptyShape();
     const Vec3 half = size / 2.0f;
     bevel = std::min({bevel, half.x, half.y, half.z});
-    for (const Vec3 facing : {Vec3(0, 0, -1), {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}}) {
+    for (const Vec3& facing : {Vec3(0, 0, -1), {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}}) {
         const Vec3 up = facing.y == 0 ? Vec3(0, 1, 0) : Vec3(0, 0, facing.y);
         const Vec3 right = glm::cross(facing, up);
         const std::vector<float> xs = BevelStops(glm::dot(glm::abs(right), half), bevel);
