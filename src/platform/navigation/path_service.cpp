@@ -6,9 +6,9 @@ namespace Quorvane {
 namespace {
 
 /// Counted in cells rather than time, so that a replay gets its answers in the same frames.
-constexpr int kCellsPerFrame = 3000;
+constexpr int kCellsPerFrame = 2500;
 /// What laying out the waypoints of one answer costs, in the same measure.
-constexpr int kCellsPerAnswer = 300;
+constexpr int kCellsPerAnswer = 500;
 
 /// Moves one area, and all that are joined to it directly or through others, out of `areas`.
 std::vector<Shape2D> TakeOnePiece(std::vector<Shape2D>& areas) {
