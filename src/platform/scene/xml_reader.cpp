@@ -190,7 +190,7 @@ private:
         At(element, [&] {
             for (const pugi::xml_attribute attribute : element.attributes()) {
                 const std::string_view name = attribute.name();
-                if (name.starts_with('_') || (isTaken && isTaken(name)))
+                if ((name.starts_with('_') && !fields.Find(name)) || (isTaken && isTaken(name)))
                     continue;
                 const NamedField* field = fields.Find(name);
                 if (!field)
