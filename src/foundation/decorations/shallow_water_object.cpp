@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/decorations/shallow_water.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider_3d.h"
-#include "platform/render/camera.h"
 
 namespace Quorvane {
 namespace {

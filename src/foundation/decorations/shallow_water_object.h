@@ -1,11 +1,10 @@
 #pragma once
 
+#include "foundation/decorations/shallow_water.h"
+#include "platform/render/camera.h"
 #include "platform/scene/component.h"
 
 namespace Quorvane {
-
-class Camera;
-class ShallowWater;
 
 /// The base of what disturbs a `ShallowWater`. It ticks in every frame, or in every physics step.
 class ShallowWaterObject : public Component {

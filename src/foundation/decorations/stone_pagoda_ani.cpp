@@ -1,7 +1,6 @@
 #include "foundation/decorations/stone_pagoda_ani.h"
 
 #include "platform/core/time.h"
-#include "platform/render/sprite_renderer.h"
 
 namespace Quorvane {
 namespace {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/component.h"
 
 namespace Quorvane {
-
-class SpriteRenderer;
 
 /// A pagoda with a part that turns and a light that twinkles.
 class StonePagodaAni final : public Component {

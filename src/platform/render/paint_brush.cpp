@@ -5,7 +5,6 @@
 
 #include "platform/input/input.h"
 #include "platform/physics/collider_3d.h"
-#include "platform/render/camera.h"
 #include "platform/render/paintable.h"
 
 namespace Quorvane {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/render/camera.h"
 #include "platform/scene/component.h"
 
 namespace Quorvane {
 
-class Camera;
 class Paintable;
 
 /// While it is enabled, a lone finger rubs whatever `Paintable` it is dragged over. That needs a mesh collider.

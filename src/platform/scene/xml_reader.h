@@ -24,8 +24,8 @@
 // A reference is a node's path from this one ("." is itself), or from the root when it starts with "/". An asset is
 // whatever the `AssetResolver` knows it by. A child element in lower case fills the record field of that name, or
 // appends to the list of that name, which may have a final "s" more; a record's `OnRead()`, if it has one, is then
-// called. Copies of a template share what its `shared_ptr` fields point at. Attributes that start with "_" are no
-// fields;
+// called. Copies of a template share what its `shared_ptr` fields point at. Unknown attributes that start with "_" are
+// notes;
 // `_at` replaces the file and line in messages.
 namespace Quorvane {
 
