@@ -197,6 +197,21 @@ void PieceExpander::ApplyStyles(Element& element, int depth) const {
     }
 }
 
+const Element* PieceExpander::BaseOf(const Element& piece) const {
+    return piece.children.size() == 1 ? FindDefinition("Piece", piece.children.front().tag) : nullptr;
+}
+
+Element PieceExpander::HandOnParameters(Element piece, Element& use) const {
+    const Element* base = BaseOf(piece);
+    for (int depth = 0; base && depth < kDeepestNesting; base = BaseOf(*base), ++depth) {
+        for (const auto& [parameter, fallback] : base->attributes) {
+            if (const auto given = parameter == "name" ? std::nullopt : use.Take(parameter))
+                piece.children.front().Set(parameter, ReplaceAll(*given, "$", "$$"));
+        }
+    }
+    return piece;
+}
+
 std::vector<Element> PieceExpander::Use(const Element& piece, Element use, int depth) const {
     Values values = palette_;
     values["name"] = use.Get("name");
@@ -208,7 +223,7 @@ std::vector<Element> PieceExpander::Use(const Element& piece, Element use, int d
     }
     std::vector<Element> roots;
     try {
-        roots = ExpandChildren(piece, values, depth);
+        roots = ExpandChildren(HandOnParameters(piece, use), values, depth);
     } catch (const ContentError& error) {
         if (depth > 1)
             throw;

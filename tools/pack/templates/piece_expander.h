@@ -28,6 +28,10 @@ private:
     std::vector<Element> ExpandChildren(const Element& parent, const Values& values, int depth) const;
     void ApplyStyles(Element& element, int depth) const;
     std::vector<Element> Use(const Element& piece, Element use, int depth) const;
+    /// The piece that is the one root of this piece, if any.
+    const Element* BaseOf(const Element& piece) const;
+    /// The piece with those attributes of its use moved onto its root that are parameters of its bases.
+    Element HandOnParameters(Element piece, Element& use) const;
 
     Values palette_;
     const PieceExpander* outer_;
