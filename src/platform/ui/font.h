@@ -9,30 +9,29 @@
 
 namespace Quorvane {
 
-/// The files of a family of letters. Left as it is, it is the game's own.
+/// A font file. Left as it is, it is the game's own.
 class Font final : public Asset {
 public:
     ASSET_KIND("Font")
 
-    std::string regular = kRegularFontFile;
-    std::string bold = kBoldFontFile;
+    std::string file = kRegularFontFile;
 
-    FIELDS(regular, bold)
+    FIELDS(file)
 };
 
-/// The service that opens each font file once.
+/// The service that opens each font file once for each weight.
 class Typefaces {
 public:
     /// A null font is the game's own.
     Typeface& Of(const Font* font, bool bold) {
-        const Font& family = font ? *font : standard_;
-        const std::string& file = bold ? family.bold : family.regular;
-        return opened_.try_emplace(file, file).first->second;
+        const std::string& file = (font ? *font : standard_).file;
+        return (bold ? bold_ : regular_).try_emplace(file, file, bold).first->second;
     }
 
 private:
     Font standard_;
-    std::map<std::string, Typeface> opened_;
+    std::map<std::string, Typeface> regular_;
+    std::map<std::string, Typeface> bold_;
 };
 
 } // namespace Quorvane

@@ -3,12 +3,26 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 namespace Quorvane {
+namespace {
+
+/// What bold adds to the width of a stroke, in font sizes.
+constexpr float kBoldStroke = 0.028f;
+constexpr float kOutlineUnitsPerPixel = 64;
+
+void Thicken(FT_Outline& outline, int pixelSize) {
+    const auto added = static_cast<FT_Pos>(kBoldStroke * static_cast<float>(pixelSize) * kOutlineUnitsPerPixel);
+    FT_Outline_Embolden(&outline, added);
+    FT_Outline_Translate(&outline, -added / 2, -added / 2);
+}
+
+} // namespace
 
 struct Typeface::Handles {
     FT_Library library = nullptr;
@@ -17,7 +31,7 @@ struct Typeface::Handles {
     ~Handles() { FT_Done_FreeType(library); }
 };
 
-Typeface::Typeface(const std::string& file) : handles_(std::make_unique<Handles>()) {
+Typeface::Typeface(const std::string& file, bool bold) : handles_(std::make_unique<Handles>()), bold_(bold) {
     if (FT_Init_FreeType(&handles_->library) != 0 ||
         FT_New_Face(handles_->library, file.c_str(), 0, &handles_->face) != 0 || !FT_IS_SCALABLE(handles_->face))
         throw std::runtime_error("cannot read the font " + file);
@@ -44,7 +58,11 @@ GlyphBitmap Typeface::Rasterise(char32_t character, int pixelSize) {
     const FT_Face face = handles_->face;
     // Hinting bends brush strokes out of shape, and costs ten times as much as the drawing itself.
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
-        FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return {};
+    if (bold_)
+        Thicken(face->glyph->outline, pixelSize);
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
         return {};
 
     const FT_Bitmap& source = face->glyph->bitmap;

@@ -8,8 +8,8 @@
 
 namespace Quorvane {
 
-inline constexpr const char* kRegularFontFile = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf";
-inline constexpr const char* kBoldFontFile = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf";
+/// The family's heaviest cut is of ordinary weight on a screen, so it serves as the regular one.
+inline constexpr const char* kRegularFontFile = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf";
 
 /// The picture of one character: coverage in rows from the top, and where it lies from the pen on the baseline.
 struct GlyphBitmap {
@@ -26,8 +26,8 @@ struct GlyphBitmap {
 /// One opened font file.
 class Typeface {
 public:
-    /// Throws, naming the file, when it is not a readable font.
-    explicit Typeface(const std::string& file);
+    /// Throws, naming the file, when it is not a readable font. Bold thickens the file's strokes.
+    explicit Typeface(const std::string& file, bool bold = false);
     ~Typeface();
 
     bool Has(char32_t character) const;
@@ -39,6 +39,7 @@ private:
     struct Handles;
 
     std::unique_ptr<Handles> handles_;
+    bool bold_;
     std::unordered_map<char32_t, float> advances_;
 };
 
