@@ -1,6 +1,6 @@
 // The weathered outside of a boulder. Its pattern lies in the stone's own space, so it runs on across a cut.
-uniform vec3 tint = vec3(0.62, 0.54, 0.43);
-uniform vec3 stain = vec3(0.42, 0.29, 0.17);
+uniform vec3 tint = vec3(0.70, 0.64, 0.53);
+uniform vec3 stain = vec3(0.55, 0.40, 0.24);
 uniform vec3 fleck = vec3(0.90, 0.87, 0.78);
 uniform float grain = 22.0;    // patches in one unit
 uniform float roughness = 1.0; // 0 is a sawn face
@@ -14,14 +14,14 @@ vec4 Shade() {
 
     vec3 body = mix(tint, stain, smoothstep(0.42, 0.78, patches.w + (pits.w - 0.5) * 0.45));
     body *= 0.86 + 0.28 * grit.x;
-    body = mix(body, fleck, smoothstep(0.70, 0.82, grit.w + (patches.x - 0.5) * 0.3) * 0.75);
-    body *= 1.0 - 0.5 * smoothstep(0.70, 0.84, grit.y + (patches.y - 0.5) * 0.3);
+    body = mix(body, fleck, smoothstep(0.68, 0.90, grit.w + (patches.x - 0.5) * 0.5) * 0.6);
+    body *= 1.0 - 0.42 * smoothstep(0.68, 0.90, grit.y + (patches.y - 0.5) * 0.5);
 
     vec3 smoothNormal = Normal();
     vec3 normal = normalize(smoothNormal + (patches.xyz * 0.55 + pits.xyz * 0.6 - 0.575) * roughness);
     vec3 toEye = ToEye();
     float rim = Rim(smoothNormal, toEye);
-    vec3 light = Daylight(normal) * (1.0 - 0.35 * rim * rim);
+    vec3 light = (Daylight(normal) + 0.06) * (1.0 - 0.3 * rim * rim);
     vec3 lamp = Lamp() * (0.6 + 1.2 * pits.w);
     return vec4(body * light + (body + 0.25) * lamp + Highlight(normal, toEye, 14.0) * 0.07, 1.0);
 }

@@ -9,9 +9,9 @@ uniform float grain = 60.0;
 vec4 Shade() {
     vec3 point = localPosition * grain;
     vec4 blotches = Noise(point);
-    vec4 scratches = Noise(vec3((point.x + point.y * 0.6) * 12.0, point.yz * 2.5) + blotches.xyz * 3.0);
+    vec4 scratches = Noise(point.zxy * vec3(9.0, 14.0, 7.0));
 
-    vec3 dust = mix(tint, vec3(0.78, 0.76, 0.69), 0.5 + 0.4 * blotches.w) * (0.80 + 0.22 * scratches.x);
+    vec3 dust = mix(tint, vec3(0.82, 0.82, 0.78), 0.2 + 0.8 * blotches.w) * (0.86 + 0.2 * scratches.x);
     vec3 normal = normalize(Normal() + (scratches.xyz - 0.5) * 0.18);
     float left = smoothstep(0.25, 0.75, texture(coat, uv).a + (scratches.w - 0.5) * 0.45);
     return vec4(dust * Daylight(normal), 1.0) * left;

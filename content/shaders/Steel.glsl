@@ -15,6 +15,6 @@ vec4 Shade() {
     float spoke = dot(localPosition.xy, vec2(-0.6, 0.8)) / (radius + 1e-6);
     spoke *= spoke;
     room += turned * (0.5 * spoke * spoke - 0.08);
-    vec3 color = tint * (room + 0.12 + scratch * 0.22 + Lamp());
+    vec3 color = tint * (room + 0.12 + scratch * (0.05 + 0.15 * turned) + Lamp());
     return vec4(color + Highlight(normal, toEye, 60.0) * 0.6, 1.0);
 }

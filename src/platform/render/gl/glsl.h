@@ -89,8 +89,10 @@ vec3 ToEye() {
 }
 
 // Four unrelated values about 0.5, which change about once in each unit.
+// The volume is read askew, so that a flat face never shows it repeating.
 vec4 Noise(vec3 point) {
-    return texture(noiseVolume, point * 0.1);
+    const mat3 askew = mat3(0.83, 0.41, -0.38, -0.29, 0.89, 0.35, 0.48, -0.18, 0.86);
+    return texture(noiseVolume, askew * point * 0.1);
 }
 
 // Warm sun, a cool sky and a little light off the ground.
@@ -138,7 +140,7 @@ vec3 Relief(vec3 normal, sampler2D heights, float strength) {
     float here = textureLod(heights, uv, 0.0).r;
     float right = textureLod(heights, uv + vec2(texel.x, 0.0), 0.0).r;
     float above = textureLod(heights, uv + vec2(0.0, texel.y), 0.0).r;
-    return Tilt(normal, (vec2(right, above) - here) * strength);
+    return Tilt(normal, (vec2(right, above) - here) * (strength * 0.04 / texel.y));
 }
 )";
 
