@@ -112,12 +112,14 @@ void Particles::DrawBirths(const Frame& frame, double period, int count, uint64_
     const auto first = static_cast<uint32_t>(repeats ? std::max(0.0, frame.elapsed - life.y) / period : 0);
     const auto last = static_cast<uint32_t>(repeats ? frame.lastBirth / period : 0);
     for (uint32_t birth = first; birth <= last; ++birth) {
+        const auto age = static_cast<float>(frame.elapsed - birth * period);
+        // Each particle of a burst has its own slice of the headings, so that no burst comes out lopsided.
         for (int i = 0; i < count; ++i)
-            DrawParticle(frame, seed + birth * count + i, static_cast<float>(frame.elapsed - birth * period));
+            DrawParticle(frame, seed + birth * count + i, age, Vec2(i, i + 1) / static_cast<float>(count));
     }
 }
 
-void Particles::DrawParticle(const Frame& frame, uint64_t seed, float age) const {
+void Particles::DrawParticle(const Frame& frame, uint64_t seed, float age, Vec2 slice) const {
     Dice dice(seed);
     const float share = age / dice.Within(life);
     const Sprite* sprite = dice.OneOf(sprites).get();
@@ -125,7 +127,7 @@ void Particles::DrawParticle(const Frame& frame, uint64_t seed, float age) const
         return;
 
     const Vec2 lift = DirectionOf(dice.Within(pitch));
-    const Vec3 way(DirectionOf(dice.Within(heading)) * lift.x, lift.y);
+    const Vec3 way(DirectionOf(Lerp(heading.x, heading.y, dice.Within(slice))) * lift.x, lift.y);
     const Vec3 launch = way * dice.Within(speed);
     const Vec3 spot{dice.Value(), dice.Value(), dice.Value()};
     const float speedLeft = std::exp(-drag * age);

@@ -77,7 +77,7 @@ private:
     struct Frame;
 
     void DrawBirths(const Frame& frame, double period, int count, uint64_t seed) const;
-    void DrawParticle(const Frame& frame, uint64_t seed, float age) const;
+    void DrawParticle(const Frame& frame, uint64_t seed, float age, Vec2 slice) const;
 
     std::optional<double> startTime_;
     std::optional<double> stopTime_;

@@ -16,6 +16,9 @@ constexpr float kLeastDistance = 0.08f;
 /// Below one half, thin parts stay plumper than a round section would leave them.
 constexpr float kPlumpness = 0.4f;
 constexpr float kOverRelaxation = 1.7f;
+constexpr float kSmoothing = 0.7f;
+constexpr int kShapeRounds = 1;
+constexpr int kNormalRounds = 4;
 
 /// A picture's opaque part, with y up.
 class Silhouette {
@@ -223,6 +226,22 @@ void BlendRimNormals(MeshData& mesh, const Face& face) {
     }
 }
 
+/// The grid meets the steep sides unevenly, which would scallop the outline and the highlights. This moves each value
+/// towards the mean of its neighbours, the more the steeper it lies; the rim and flat engraving stay as they are.
+void SmoothSides(std::vector<Vec3>& values, const MeshData& mesh, int rounds) {
+    const std::vector<uint32_t>& corners = mesh.submeshes[0];
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<Vec4> sums(values.size());
+        for (size_t at = 0; at < corners.size(); ++at)
+            sums[corners[at]] += Vec4(values[corners[at - at % 3 + (at + 1) % 3]], 1);
+        for (size_t at = 0; at < values.size(); ++at) {
+            const float steepness = glm::length(Vec2(mesh.normals[at]));
+            if (mesh.vertices[at].z != 0 && sums[at].w > 0)
+                values[at] = glm::mix(values[at], Vec3(sums[at]) / sums[at].w, steepness * kSmoothing);
+        }
+    }
+}
+
 } // namespace
 
 MeshData MakeOutlineBody(const Bitmap& picture, const OutlineBody& body) {
@@ -257,8 +276,13 @@ MeshData MakeOutlineBody(const Bitmap& picture, const OutlineBody& body) {
     if (!isRounded)
         AddWalls(mesh, face);
     mesh.ComputeNormals();
-    if (isRounded)
+    if (isRounded) {
+        SmoothSides(mesh.vertices, mesh, kShapeRounds);
+        mesh.ComputeNormals();
         BlendRimNormals(mesh, face);
+        SmoothSides(mesh.normals, mesh, kNormalRounds);
+        std::ranges::transform(mesh.normals, mesh.normals.begin(), Normalized<Vec3>);
+    }
     return mesh;
 }
 
