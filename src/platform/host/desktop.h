@@ -18,6 +18,10 @@ public:
     virtual void OpenCheckedLink(const std::string& link) = 0;
     virtual void OpenAppSettings() = 0;
     virtual void Vibrate(int64_t milliseconds, int strength) = 0;
+
+    /// Only the phones of one distribution channel have such a screen.
+    virtual bool HasVideoPlatform() { return false; }
+    virtual void OpenVideoPlatform() {}
 };
 
 /// The real desktop. It has no motor and no settings page for the game, so those two requests are dropped.

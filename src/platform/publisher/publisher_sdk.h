@@ -10,7 +10,7 @@ namespace Quorvane {
 using SdkAction = std::function<void()>;
 using SdkFailure = std::function<void(int code, const std::string& message)>;
 
-/// One rewarded video, from its load to its close. Destroying it, even inside a callback, silences the later ones.
+/// One rewarded video, from its load to its close. A callback may destroy it, which silences the later ones.
 class RewardedVideo {
 public:
     struct Request {
