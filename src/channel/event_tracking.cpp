@@ -17,14 +17,6 @@ std::optional<std::string> OpenId() {
     return ZendryChannelManager::Instance().GetOpenID();
 }
 
-const UPlayer& Player() {
-    return *UserManager::Instance().Owner;
-}
-
-const UExhibition& Hall() {
-    return Player().CurrentExhibition;
-}
-
 } // namespace
 
 void OnAdButtonEvent(AdPlacement placement) {

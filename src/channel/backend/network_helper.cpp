@@ -87,7 +87,7 @@ void SaveArchives(const JsonObject& data) {
 
 std::vector<UploadData> CurrentArchives() {
     const UserManager& users = UserManager::Instance();
-    return {{NetworkConfig::PlayerArchive, JsonObject(ToJson(*users.Owner)).Indented()},
+    return {{NetworkConfig::PlayerArchive, JsonObject(ToJson(Player())).Indented()},
             {NetworkConfig::GuidArchive, JsonObject(ToJson(users.Guid ? *users.Guid : UPlayerGuid())).Indented()}};
 }
 
