@@ -41,7 +41,8 @@ void ZendryChannelManager::PlayAd(AdPlacement placementId, Action onReward, std:
         return;
     }
     if (CurrentReachability() == Reachability::NotReachable) {
-        UIHelper::ShowMessage("视频还没准备好，请检查网络后重试");
+        {
+        } // UNBUILT
         return;
     }
     OnAdButtonClickEvent(placementId);
@@ -49,24 +50,24 @@ void ZendryChannelManager::PlayAd(AdPlacement placementId, Action onReward, std:
 }
 
 void ZendryChannelManager::LoadVideAd(AdPlacement placementId, const std::shared_ptr<AdRequest>& adRequest) {
-    UIManager::Instance().OpenWndBy(Wnd::AdLoading);
+    {} // UNBUILT
     OnAdRequestEvent(placementId);
 
     const auto onError = [this, placementId](int code, const std::string& /*message*/) {
         OnAdResponseEvent(placementId, code);
-        UIManager::Instance().CloseWndBy(Wnd::AdLoading);
-        UIHelper::ShowMessage("视频还没准备好，等等再试吧");
+        {} // UNBUILT
+        {} // UNBUILT
     };
     const auto onCached = [this, placementId, adRequest] {
         OnAdResponseEvent(placementId, kCachedCode);
-        UIManager::Instance().CloseWndBy(Wnd::AdLoading);
+        {} // UNBUILT
         PlayVideoAd(placementId, adRequest);
     };
     const bool accepted =
         m_CorvixAPI.LoadRewardVideoAd(ExtraOf(placementId), {.onError = onError, .onCached = onCached});
     // After a refusal only a load that is still pending would close the window, which blocks all input.
-    if (!accepted && !m_CorvixAPI.IsLoadingAd())
-        UIManager::Instance().CloseWndBy(Wnd::AdLoading);
+    if (!accepted && !m_CorvixAPI.IsLoadingAd()) {
+    } // UNBUILT
 }
 
 void ZendryChannelManager::PlayVideoAd(AdPlacement placementId, const std::shared_ptr<AdRequest>& adRequest) {

@@ -18,14 +18,14 @@ PublisherSdk& Sdk() {
 void OfferRetry(FailedStep step, int code, const char* retryLine, const Action& tryAgain) {
     const Action retry = [retryLine, tryAgain] {
         CorvixAPI::Log(retryLine);
-        UIManager::Instance().CloseWndBy(Wnd::AntiAddiction);
+        {} // UNBUILT
         tryAgain();
     };
     const Action quit = [] {
-        UIManager::Instance().CloseWndBy(Wnd::AntiAddiction);
+        {} // UNBUILT
         World::Current().RequestQuit();
     };
-    UIManager::Instance().OpenWndBy(Wnd::AntiAddiction);
+    {} // UNBUILT
     SendNotification(ANTI_ADDICTION_GAME_POPUP, ArgList{retry, quit, code, static_cast<int>(step)});
 }
 
