@@ -7,7 +7,6 @@
 #include "platform/core/text.h"
 #include "platform/resources/asset_formats.h"
 #include "platform/resources/asset_kinds.h"
-#include "platform/resources/text_asset.h"
 #include "platform/scene/world.h"
 
 namespace Quorvane {
@@ -19,12 +18,12 @@ public:
     explicit Linker(Pack& pack) : pack_(pack) {
         for (const PackedAsset& asset : pack.Assets())
             items_.push_back({&asset, BundleNameFor(asset.folder, asset.name)});
+        for (Item& item : items_)
+            Index(item);
     }
 
     BundleManifest Link() {
         CheckNames();
-        for (Item& item : items_)
-            Index(item);
         for (Item& item : items_)
             pack_.Reporting(item.source->place, [&] { Load(item); });
         for (const auto& [key, candidates] : candidates_) {
@@ -121,6 +120,10 @@ BundleManifest LinkAssets(Pack& pack) {
     const auto linker = std::make_shared<Linker>(pack);
     ProvideService<AssetResolver>(linker);
     return linker->Link();
+}
+
+void ResolveFromPack(Pack& pack) {
+    ProvideService<AssetResolver>(std::make_shared<Linker>(pack));
 }
 
 } // namespace Quorvane

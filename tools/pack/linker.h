@@ -9,4 +9,7 @@ namespace Quorvane {
 /// leads nowhere, a name that no asset has. What referred to what on the way becomes the manifest.
 BundleManifest LinkAssets(Pack& pack);
 
+/// Makes the current world find what content names among the assets of the pack, with no files between.
+void ResolveFromPack(Pack& pack);
+
 } // namespace Quorvane

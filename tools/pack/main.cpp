@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "pack/packer.h"
-#include "pack/sprites/pictures.h"
+#include "pack/preview/preview.h"
 #include "platform/host/settings.h"
 
 namespace Quorvane {
@@ -11,12 +11,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ContentFolderOf(const fs::path& sheet) {
-    for (fs::path folder = sheet.parent_path(); folder != folder.root_path(); folder = folder.parent_path()) {
-        if (folder.filename() == "sprites" || folder.filename() == "textures")
-            return folder.parent_path();
+constexpr const char* kCacheFolder = "pack-cache";
+
+fs::path ContentFolderOf(const fs::path& file) {
+    for (fs::path folder = file.parent_path(); folder != folder.root_path(); folder = folder.parent_path()) {
+        if (fs::exists(folder / "init.txt"))
+            return folder;
     }
-    throw std::runtime_error(fmt::format("{} is not under sprites/ or textures/", sheet.string()));
+    throw std::runtime_error(fmt::format("{} is not in a content folder", file.string()));
 }
 
 std::set<std::string> Preview(std::vector<std::string> paths) {
@@ -25,10 +27,13 @@ std::set<std::string> Preview(std::vector<std::string> paths) {
     if (png.extension() != ".png")
         throw std::runtime_error("the last path of --preview is the .png to write");
     const fs::path content = ContentFolderOf(fs::canonical(paths.front()));
-    for (std::string& sheet : paths)
-        sheet = fs::canonical(sheet).lexically_relative(content);
-    Pack pack(content, {});
-    WriteContactSheet(pack, paths, png);
+    for (std::string& file : paths)
+        file = fs::canonical(file).lexically_relative(content);
+    Pack pack(content, fs::read_symlink("/proc/self/exe").parent_path() / kCacheFolder);
+    if (paths.front().ends_with(".svg"))
+        PreviewDrawings(pack, paths, png);
+    else
+        PreviewModels(pack, paths, png);
     return pack.Errors();
 }
 
@@ -57,14 +62,15 @@ int Run(int argumentCount, char** arguments) {
     app.add_flag("--archive", archives, "Put the bundles into the password-protected archive of a release");
     app.add_option("--settings", settingsFile, "A file of deployment settings")->check(CLI::ExistingFile);
     app.add_option("--set", assignments, "A deployment setting, as key=value")->allow_extra_args(false);
-    app.add_option("--preview", previewPaths, "SHEET.svg... OUT.png: draw a contact sheet")->expected(2, -1);
+    app.add_option("--preview", previewPaths, "FILE... OUT.png: a contact sheet of .svg or of .xml files")
+        ->expected(2, -1);
     app.require_option(1, 0);
     CLI11_PARSE(app, argumentCount, arguments);
     if (previewPaths.empty() && options.content.empty())
         throw std::runtime_error("name a content folder and an output folder");
 
     if (options.cache.empty())
-        options.cache = (options.output / "../pack-cache").lexically_normal();
+        options.cache = (options.output / ".." / kCacheFolder).lexically_normal();
     if (archives)
         options.archivePassword = ArchivePassword(settingsFile, assignments);
     const std::set<std::string> errors = previewPaths.empty() ? PackContent(options) : Preview(previewPaths);

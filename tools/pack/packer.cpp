@@ -37,14 +37,14 @@ void RunSteps(Pack& pack, PackPhase phase) {
         pack.Reporting({}, [&] { step(pack); });
 }
 
+} // namespace
+
 void MakeAssets(Pack& pack) {
     RunSteps(pack, PackPhase::Make);
     const DrawingLibrary drawings(pack);
     MakePictures(pack, drawings);
     MakeXmlAssets(pack, drawings);
 }
-
-} // namespace
 
 std::set<std::string> PackContent(const PackOptions& options) {
     Pack pack(options.content, options.cache);

@@ -7,6 +7,8 @@
 
 namespace Quorvane {
 
+class Pack;
+
 struct PackOptions {
     std::filesystem::path content;
     std::filesystem::path output;
@@ -17,6 +19,9 @@ struct PackOptions {
     /// Off only for tests whose few files are not the whole game's content.
     bool runsChecks = true;
 };
+
+/// Fills the pack with every asset of its content.
+void MakeAssets(Pack& pack);
 
 /// Brings the packaged data folder up to date with the content. Returns the mistakes that were found, each as
 /// "file:line: why"; when there are any, the folder is left as it was.

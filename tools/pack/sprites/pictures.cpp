@@ -12,6 +12,7 @@ namespace Quorvane {
 namespace {
 
 constexpr std::string_view kRecipeVersion = "picture 1";
+constexpr const char* kAtlasFolder = "Single/Shares/SpriteAtlas";
 constexpr float kDefaultSpriteScale = 0.75f;
 constexpr float kDefaultPixelsPerUnit = 100;
 constexpr float kLongestDefaultSide = 1024;
