@@ -71,6 +71,10 @@ std::vector<const Finger*> Input::FingersThatCount(OverUi overUi) const {
 
 void Input::Step() {
     fedPinchRatio_ = 1;
+    // Before the fingers, so that a tap that ends an edit comes after the last of its letters.
+    for (const Action& deliver : std::exchange(deliveries_, {}))
+        deliver();
+
     AgeFingers();
     while (!pointerChanges_.empty() && Apply(pointerChanges_.front()))
         pointerChanges_.pop_front();
@@ -85,8 +89,6 @@ void Input::Step() {
             fingerDown.Raise(fingers_[i]);
         Announce(fingers_[i]);
     }
-    for (const Action& deliver : std::exchange(deliveries_, {}))
-        deliver();
 }
 
 void Input::AgeFingers() {

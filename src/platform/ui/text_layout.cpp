@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::u32string_view kNeverStartsLine = U"，。、；：？！）》」』】”’…—～％·,.;:?!)]}% ";
 constexpr std::u32string_view kNeverEndsLine = U"（《「『【“‘￥([{";
+/// These marks leave the right half of their square blank.
+constexpr std::u32string_view kHalfBlankMarks = U"，。、；：？！";
 constexpr std::string_view kColorOpen = "<color=";
 constexpr std::string_view kColorClose = "</color>";
 constexpr float kShrinkStep = 0.95f;
@@ -114,12 +116,19 @@ std::vector<Line> Measure(std::span<const PlacedGlyph> glyphs, const TextFormat&
     return lines;
 }
 
+/// The width by which a line is aligned, so that one that ends in a mark still looks centred.
+float SeenWidth(std::span<const PlacedGlyph> glyphs, const Line& line) {
+    const bool endsHalfBlank =
+        line.end > line.begin && kHalfBlankMarks.find(glyphs[line.end - 1].character) != std::u32string_view::npos;
+    return line.width - (endsHalfBlank ? 0.5f : 0);
+}
+
 void Place(std::span<const PlacedGlyph> glyphs, std::span<const Line> lines, const TextFormat& format,
            TextLayout& layout) {
     const float top = (format.box.y - layout.extent.y) * format.align.y + layout.extent.y;
     layout.glyphs.reserve(glyphs.size());
     for (int number = 0; const Line& line : lines) {
-        layout.end = {(format.box.x - line.width * layout.size) * format.align.x,
+        layout.end = {(format.box.x - SeenWidth(glyphs, line) * layout.size) * format.align.x,
                       top - (kTextAscent + static_cast<float>(number) * format.lineSpacing) * layout.size};
         for (PlacedGlyph glyph : glyphs.subspan(line.begin, line.end - line.begin)) {
             glyph.pen = layout.end;

@@ -133,7 +133,6 @@ TEST_F(PointerTest, AFieldEditsByCharacterAndKeepsAnUnfinishedCompositionOutOfIt
 
     input.TypeText("玉\n石坊多");
     input.Compose("x");
-    Frames(1);
     Tap({0, 500});
     EXPECT_THAT(ended, ElementsAre("玉石坊翠"));
     EXPECT_EQ(field->label->GetText(), "玉石坊翠");
