@@ -54,7 +54,7 @@ struct UActivityRoom {
     std::shared_ptr<URoomActivity> AddActivity(const Row& row);
 
 protected:
-    /// Gives a room that has never shown anything its first activity, and returns it; otherwise null.
+    /// Shows the first row when nothing else can be shown. Returns its record if that had to be made.
     std::shared_ptr<URoomActivity> ShowFirstActivity();
 
     /// Gives every row an activity, and every table of theirs that stands in an open room a record.

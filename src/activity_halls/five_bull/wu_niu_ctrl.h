@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/bases/component_singleton.h"
+
+namespace Quorvane {
+
+/// The five-bull room in the hall: it books the jades of a challenge and displays a collection.
+class WuNiuCtrl final : public SingletonForMono<WuNiuCtrl> {
+public:
+    void Startup() override;
+};
+
+} // namespace Quorvane

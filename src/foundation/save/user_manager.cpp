@@ -1,0 +1,216 @@
+#include "foundation/save/user_manager.h"
+
+#include "channel/event_tracking.h"
+#include "channel/network_helper.h"
+#include "channel/network_monitor.h"
+#include "foundation/notify/ex_notify.h"
+#include "foundation/save/save_repair.h"
+#include "foundation/tables/config.h"
+#include "foundation/tables/table_manager.h"
+#include "guide/records/guide_progress.h"
+#include "platform/core/text.h"
+#include "platform/host/files.h"
+#include "platform/host/host.h"
+#include "platform/host/preferences.h"
+#include "rewards/quests/quest_manager.h"
+
+namespace Quorvane {
+namespace {
+
+constexpr float kStoreSeconds = 10;
+constexpr float kSecondsInAMinute = 60;
+constexpr int64_t kSecondsBetweenUploads = 8 * 60 * 60;
+
+std::filesystem::path InDataFolder(const char* name) {
+    return Service<Host>().PersistentFolder() / name;
+}
+
+int64_t UnixNow() {
+    return DateTime::Now().UnixSeconds();
+}
+
+/// Null when there is no save. Throws when there is one that cannot be played.
+std::unique_ptr<UPlayer> ReadSave(const std::filesystem::path& file) {
+    const std::string text = Files::ReadIfPresent(file).value_or("");
+    if (text.empty())
+        return nullptr;
+
+    auto player = std::make_unique<UPlayer>();
+    std::vector<std::string> passedOver;
+    FromJson(text, *player, &passedOver);
+    if (!passedOver.empty())
+        Log::Warning("Passed over in the save: {}", Join(passedOver, "; "));
+    FitSaveToTables(*player);
+    if (!FindRow<PExhibition>(player->CurrentExhibition.ProtoId) || player->CurrentExhibition.RoomList.empty())
+        throw std::runtime_error("it holds no museum");
+    return player;
+}
+
+} // namespace
+
+void UserManager::Startup() {
+    LoadUserData();
+    Owner->LastLoginTime = UnixNow();
+    MaybeChanged();
+    LastOfflineTime = Owner->LastLogoutTime;
+    WatchNetwork();
+}
+
+void UserManager::LoadUserData() {
+    const std::filesystem::path file = InDataFolder(SaveFileName);
+    try {
+        Owner = ReadSave(file);
+    } catch (const std::exception& error) {
+        DamagedSave = Files::MoveAside(file);
+        Log::Error("The save cannot be used ({}) and is kept as {}", error.what(), DamagedSave.string());
+    }
+    if (!Owner)
+        CreateDefaultUser();
+}
+
+void UserManager::CreateDefaultUser() {
+    Owner = std::make_unique<UPlayer>();
+    Owner->Id = Service<Host>().DeviceId();
+    Owner->CurrentExhibition = CreateDefaultExhibition();
+    // Only the guide's first step opens the first door.
+    ForgetGuideProgress();
+    MaybeChanged(true);
+}
+
+UExhibition UserManager::CreateDefaultExhibition() {
+    UExhibition hall;
+    hall.Id = GenUniqueId();
+    hall.ProtoId = Rows<PExhibition>().at(0).id;
+    hall.Gold = ConfigInt(Const::KEY_USER_INITIAL_GOLD);
+    hall.diamond = ConfigInt(Const::KEY_USER_INITIAL_DIAMOND);
+
+    const auto first = std::ranges::find(Rows<PExhibitionRoom>(), hall.ProtoId, &PExhibitionRoom::exhibition_id);
+    if (first == Rows<PExhibitionRoom>().end())
+        throw std::out_of_range("cfg_pexhibitionroom has no room of the first museum");
+    const auto room = AddRecord(hall.RoomList,
+                                {.Id = GenUniqueId(), .ProtoId = first->id, .DoorState = UExhibitionRoom::kDoorClosed});
+    for (const PExhibitionTable& table : Rows<PExhibitionTable>()) {
+        if (table.exhibition_room == first->id)
+            room->AddTable(table);
+    }
+    return hall;
+}
+
+int UserManager::GenUniqueId() {
+    return ++Player().GlobalSeqNum;
+}
+
+void UserManager::MaybeChanged(bool forceStore) {
+    dirty = true;
+    if (forceStore) {
+        storeDeltaTime = -1;
+        CheckAndStoreData();
+    }
+}
+
+void UserManager::CheckAndStoreData() {
+    if (!dirty)
+        return;
+    if (storeDeltaTime >= 0 && storeDeltaTime <= kStoreSeconds) {
+        storeDeltaTime += Time::UnscaledDelta();
+        return;
+    }
+    storeDeltaTime = 0;
+    dirty = false;
+    StorePlayerData();
+}
+
+void UserManager::StorePlayerData() {
+    if (StopWriteArchive || !Owner)
+        return;
+    Log::Info("//// fire StorePlayerData");
+    try {
+        Files::WriteAtomically(InDataFolder(SaveFileName), ToJson(*Owner));
+    } catch (const std::system_error& error) {
+        Log::Error("The save could not be written: {}", error.what());
+        dirty = true;
+    }
+}
+
+void UserManager::Update() {
+    if (Owner)
+        CountOnlineTime();
+}
+
+void UserManager::LateUpdate() {
+    CheckAndStoreData();
+}
+
+void UserManager::CountOnlineTime() {
+    lastSetOnlineTime += Time::Delta();
+    if (lastSetOnlineTime <= kSecondsInAMinute)
+        return;
+    lastSetOnlineTime -= kSecondsInAMinute;
+    QuestManager::Instance().Validate(Quest::Condition::OnlineTime, 1, ++Owner->OnlineTime);
+}
+
+void UserManager::OnPause(bool paused) {
+    Log::Info("UserManager paused={}", paused);
+    if (!Owner)
+        return;
+
+    // A listener that fails must neither keep the save from being written nor leave an absence to be paid twice.
+    if (paused) {
+        LastOfflineTime = UnixNow();
+        Guarded("APPLICATION_PAUSE", [] { SendNotification(APPLICATION_PAUSE); });
+        Owner->LastLogoutTime = UnixNow();
+        MaybeChanged(true);
+    } else {
+        Guarded("APPLICATION_RESUME", [] { SendNotification(APPLICATION_RESUME); });
+        LastOfflineTime = -1;
+    }
+}
+
+@NET @
+
+    void
+    UserManager::LoadPlayerGuid() {
+    Guid = std::make_unique<UPlayerGuid>();
+    const std::string text = Files::ReadIfPresent(InDataFolder(GuidFileName)).value_or("");
+    if (!text.empty())
+        FromJson(text, *Guid);
+}
+
+void UserManager::SaveNewGuid() {
+    if (Guid)
+        Files::WriteAtomically(InDataFolder(GuidFileName), ToJson(*Guid));
+}
+
+void UserManager::CheckUserNewGuid() {
+    if (!Guid)
+        return;
+    auto& preferences = Service<Preferences>();
+    const auto setIfAbsent = [&](const std::string& key, int value) {
+        if (!preferences.HasKey(key))
+            preferences.SetInt(key, value);
+    };
+    for (const NewGuid& entry : Guid->NewGuids)
+        setIfAbsent(entry.NewGuidKey, entry.NewGuidValue);
+    for (const LastGuid& entry : Guid->LastGuids)
+        setIfAbsent(entry.LastGuidKey, entry.LastGuidValue);
+    preferences.Save();
+}
+
+@UPLOAD @
+
+    UPlayer&
+    Player() {
+    if (const auto& owner = UserManager::Instance().Owner)
+        return *owner;
+    throw std::logic_error("the save is not loaded yet");
+}
+
+UExhibition& Hall() {
+    return Player().CurrentExhibition;
+}
+
+void MarkSaveChanged() {
+    UserManager::Instance().MaybeChanged();
+}
+
+} // namespace Quorvane

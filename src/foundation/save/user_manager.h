@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "foundation/bases/component_singleton.h"
+#include "foundation/records/player.h"
+#include "foundation/records/player_guid.h"
+#include "foundation/records/record_list.h"
+
+namespace Quorvane {
+
+/// Owns the save: reads or creates it, writes it some seconds after a change and at once on going to the background,
+/// tells the game about those absences, and keeps the player logged in to the back end.
+class UserManager final : public SingletonForMono<UserManager> {
+public:
+    static constexpr const char* SaveFileName = "player.dt";
+    static constexpr const char* GuidFileName = "guid.dt";
+    static constexpr const char* LastUpLoadKey = "LastUpLoadArchive";
+
+    /// Needs the tables.
+    void Startup() override;
+
+    /// Marks the save as changed; with `forceStore` it is also written now.
+    void MaybeChanged(bool forceStore = false);
+
+    /// The Id for a new record. Does not mark the save.
+    int GenUniqueId();
+
+    /// A save that cannot be understood is moved aside, never overwritten, and a new game begins.
+    void LoadUserData();
+    void CreateDefaultUser();
+    UExhibition CreateDefaultExhibition();
+
+    void CheckAndStoreData();
+    /// A failure is logged, and leaves the save marked so that it is tried again.
+    void StorePlayerData();
+
+    // The copy of the guide's progress for cloud saves, and the periodic upload. Nothing uses them during play.
+    void LoadPlayerGuid();
+    void SaveNewGuid();
+    void CheckUserNewGuid();
+    void EasyUploadLogic();
+
+    /// Null until `Startup`, and never replaced afterwards.
+    std::unique_ptr<UPlayer> Owner;
+    std::unique_ptr<UPlayerGuid> Guid;
+
+    /// Unix seconds at which the present absence began; below 1 once it has been dealt with, or when there was none.
+    int64_t LastOfflineTime = 0;
+
+    /// While true nothing is written, so that a file put in the save's place survives until the restart.
+    bool StopWriteArchive = false;
+
+    /// Where the last start put a save that it could not understand; empty when there was none.
+    std::filesystem::path DamagedSave;
+
+private:
+    void Update() override;
+    void LateUpdate() override;
+    void OnPause(bool paused) override;
+
+    void CountOnlineTime();
+    void WatchNetwork();
+    void LogIn(Action then);
+
+    bool dirty = false;
+    float storeDeltaTime = -1; ///< Seconds spent with unwritten changes; below 0 to write at the next check.
+    float lastSetOnlineTime = 0;
+};
+
+/// The save's root. Throws before it is loaded.
+UPlayer& Player();
+
+/// The player's museum: `Player().CurrentExhibition`.
+UExhibition& Hall();
+
+void MarkSaveChanged();
+
+} // namespace Quorvane
