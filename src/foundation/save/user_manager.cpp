@@ -1,12 +1,13 @@
 #include "foundation/save/user_manager.h"
 
+#include "channel/backend/network_helper.h"
+#include "channel/backend/network_monitor.h"
 #include "channel/event_tracking.h"
-#include "channel/network_helper.h"
-#include "channel/network_monitor.h"
 #include "foundation/notify/ex_notify.h"
 #include "foundation/save/save_repair.h"
 #include "foundation/tables/config.h"
 #include "foundation/tables/table_manager.h"
+#include "foundation/util/util.h"
 #include "guide/records/guide_progress.h"
 #include "platform/core/text.h"
 #include "platform/host/files.h"
@@ -23,10 +24,6 @@ constexpr int64_t kSecondsBetweenUploads = 8 * 60 * 60;
 
 std::filesystem::path InDataFolder(const char* name) {
     return Service<Host>().PersistentFolder() / name;
-}
-
-int64_t UnixNow() {
-    return DateTime::Now().UnixSeconds();
 }
 
 /// Null when there is no save. Throws when there is one that cannot be played.
@@ -50,7 +47,7 @@ std::unique_ptr<UPlayer> ReadSave(const std::filesystem::path& file) {
 
 void UserManager::Startup() {
     LoadUserData();
-    Owner->LastLoginTime = UnixNow();
+    Owner->LastLoginTime = Util::NowUnixTime();
     MaybeChanged();
     LastOfflineTime = Owner->LastLogoutTime;
     WatchNetwork();
@@ -156,9 +153,9 @@ void UserManager::OnPause(bool paused) {
 
     // A listener that fails must neither keep the save from being written nor leave an absence to be paid twice.
     if (paused) {
-        LastOfflineTime = UnixNow();
+        LastOfflineTime = Util::NowUnixTime();
         Guarded("APPLICATION_PAUSE", [] { SendNotification(APPLICATION_PAUSE); });
-        Owner->LastLogoutTime = UnixNow();
+        Owner->LastLogoutTime = Util::NowUnixTime();
         MaybeChanged(true);
     } else {
         Guarded("APPLICATION_RESUME", [] { SendNotification(APPLICATION_RESUME); });

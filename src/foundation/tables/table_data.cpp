@@ -3,9 +3,10 @@
 #include <fmt/core.h>
 
 #include "channel/platform_sdk_manager.h"
-#include "foundation/bundles/bundle_manager.h"
 #include "foundation/const.h"
+#include "foundation/resources/bundle_manager.h"
 #include "platform/core/type_name.h"
+#include "platform/resources/text_asset.h"
 
 namespace Quorvane {
 namespace {
@@ -22,7 +23,7 @@ std::string ReadTableText(const std::string& tableName) {
     const auto asset = BundleManager::Instance().LoadBundle<TextAsset>(ConfigurationBundle(), file);
     if (!asset)
         throw std::runtime_error(fmt::format("{} is missing", file));
-    return asset->text;
+    return std::string(asset->text);
 }
 
 void ThrowBadTable(const std::string& tableName, const JsonError& error) {

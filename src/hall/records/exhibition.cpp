@@ -4,6 +4,7 @@
 #include "foundation/notify/ex_notify.h"
 #include "foundation/save/user_manager.h"
 #include "foundation/tables/table_manager.h"
+#include "foundation/util/util.h"
 #include "guide/missions/novice_mission_proxy.h"
 #include "platform/core/text.h"
 #include "rewards/quests/quest_manager.h"
@@ -120,7 +121,7 @@ void UExhibition::UnlockRoom(const PExhibitionRoom& pRoom) {
     const auto room = AddRecord(RoomList, {.Id = UserManager::Instance().GenUniqueId(),
                                            .ProtoId = pRoom.id,
                                            .DoorState = UExhibitionRoom::kDoorToOpen,
-                                           .LastRepairTime = DateTime::Now().UnixSeconds()});
+                                           .LastRepairTime = Util::NowUnixTime()});
     SendNotification(ROOM_UNLOCK_ROOM, &pRoom);
     for (const PExhibitionTable& table : Rows<PExhibitionTable>()) {
         if (table.exhibition_room == pRoom.id && table.type == PExhibitionTable::kFiveBullHall) {

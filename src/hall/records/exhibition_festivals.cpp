@@ -1,4 +1,4 @@
-#include "foundation/locale/locale_manager.h"
+#include "foundation/localization/locale_manager.h"
 #include "foundation/notify/ex_notify.h"
 #include "foundation/records/calendar.h"
 #include "foundation/save/user_manager.h"

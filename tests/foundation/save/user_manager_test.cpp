@@ -1,0 +1,211 @@
+#include "guide/records/guide_progress.h"
+#include "platform/host/files.h"
+#include "platform/host/preferences.h"
+#include "support/log_capture.h"
+#include "support/save_test.h"
+
+namespace Quorvane {
+namespace {
+
+using testing::HasSubstr;
+
+/// Gives every field of a record, at any depth, a value of its own, and every list two elements.
+void Fill(Field field, int& next) {
+    std::shared_ptr<void> owner;
+    switch (field.type->kind) {
+    case FieldKind::Record:
+        for (const NamedField& member : FieldList(field))
+            Fill(member, next);
+        break;
+    case FieldKind::SharedRecord:
+        Fill(field.type->newRecord(owner, field.address), next);
+        break;
+    case FieldKind::List:
+        field.type->resize(field.address, 2);
+        for (size_t i = 0; i < 2; ++i)
+            Fill(field.type->element(field.address, i), next);
+        break;
+    case FieldKind::String:
+        field.As<std::string>() = "玉\"|" + std::to_string(++next);
+        break;
+    case FieldKind::Long:
+        field.As<int64_t>() = 5'000'000'000 + ++next;
+        break;
+    case FieldKind::Float:
+        field.As<float>() = 0.1f + ++next;
+        break;
+    default:
+        field.As<int>() = ++next;
+    }
+}
+
+TEST(SaveFormat, EveryRecordSurvivesWritingAndReading) {
+    UPlayer written;
+    int values = 0;
+    Fill(FieldOf(written), values);
+
+    UPlayer read;
+    std::vector<std::string> problems;
+    FromJson(ToJson(written), read, &problems);
+    EXPECT_THAT(problems, testing::IsEmpty());
+    EXPECT_EQ(ToJson(read), ToJson(written));
+    EXPECT_EQ(read.CurrentExhibition.TigerRoom.ActivityList.at(1)->Jades.at(1)->Icon,
+              written.CurrentExhibition.TigerRoom.ActivityList[1]->Jades[1]->Icon);
+}
+
+class Saving : public HostTest {
+protected:
+    Saving() {
+        LoadRows<PExhibition>(R"([{"id":9}])");
+        LoadRows<PExhibitionRoom>(R"([{"id":4,"exhibition_id":8}, {"id":5,"exhibition_id":9}])");
+        LoadRows<PExhibitionTable>(
+            R"([{"id":7,"exhibition_room":5}, {"id":8,"exhibition_room":4}, {"id":6,"exhibition_room":5}])");
+        LoadRows<PTicketFeeLevel>(R"([{"id":1}, {"id":2}])");
+        LoadRows<PBeginnerGuide>(R"([{"id":1,"group":3}])");
+        LoadRows<PConfig>(R"([{"key":"PlayerInitialGold","value":"70"}, {"key":"PlayerInitialDiamond","value":"3"}])");
+    }
+
+    void StartFrom(std::string_view save) {
+        Files::Write(file, save);
+        UserManager::Instance().Startup();
+    }
+
+    UPlayer Stored() const {
+        UPlayer player;
+        FromJson(Files::Read(file), player);
+        return player;
+    }
+
+    const std::filesystem::path file = data.Path() / "player.dt";
+};
+
+TEST_F(Saving, ANewGameIsWrittenAtOnceAndRestartsTheGuide) {
+    Service<Preferences>().SetInt(GuideFlagKey(3), 1);
+    UserManager::Instance().Startup();
+
+    const UExhibition hall = Stored().CurrentExhibition;
+    EXPECT_EQ(std::tuple(hall.Id, hall.ProtoId, hall.Gold, hall.diamond), std::tuple(1, 9, 70, 3));
+    ASSERT_EQ(hall.RoomList.size(), 1u);
+    const UExhibitionRoom& room = *hall.RoomList[0];
+    EXPECT_EQ(std::tuple(room.Id, room.ProtoId, room.DoorState), std::tuple(2, 5, 1));
+    ASSERT_EQ(room.TableList.size(), 2u);
+    EXPECT_EQ(std::tuple(room.TableList[1]->Id, room.TableList[1]->ProtoId), std::tuple(4, 6));
+    EXPECT_EQ(Stored().Id, Service<Host>().DeviceId());
+    EXPECT_FALSE(Service<Preferences>().HasKey(GuideFlagKey(3)));
+}
+
+TEST_F(Saving, AnOddSaveIsPlayedAsFarAsItMakesSense) {
+    LogCapture log;
+    Service<Preferences>().SetInt(GuideFlagKey(3), 1);
+    StartFrom(R"({"Future":1, "LastLogoutTime":1234, "CurrentExhibition":{"ProtoId":9, "Gold":55, "Level":"high",
+        "TicketLevel":40, "BuildingSkins":[{"ProtoId":77}], "Villa":{"FishInfoList":[{"ID":77}]},
+        "RoomList":[null, {"ProtoId":77}, {"ProtoId":5, "TableList":[{"ProtoId":77}, {"ProtoId":7, "Level":2}]}]}})");
+
+    EXPECT_EQ(std::tuple(Hall().Gold, Hall().Level, Hall().TicketLevel), std::tuple(55, 1, 2));
+    EXPECT_EQ(Player().SawTableLevel, 1);
+    EXPECT_EQ(Hall().RoomList.size(), 1u);
+    EXPECT_EQ(Hall().GetTableByProtoId(77), nullptr);
+    EXPECT_EQ(Hall().GetTableByProtoId(7)->Level, 0) << "a table without a jade has no level";
+    EXPECT_EQ(Hall().BuildingSkins.size() + Hall().Villa.FishInfoList.size(), 0u);
+    EXPECT_EQ(UserManager::Instance().LastOfflineTime, 1234);
+    EXPECT_TRUE(Service<Preferences>().HasKey(GuideFlagKey(3)));
+}
+
+TEST_F(Saving, ASaveThatCannotBePlayedIsKeptAsideAndANewGameBegins) {
+    LogCapture log;
+    std::map<std::filesystem::path, std::string> kept;
+    for (const char* damaged : {R"({"CurrentExhibition":{"Gol)", "[1]", "{}"}) {
+        UserManager::DeleteInstance();
+        StartFrom(damaged);
+        EXPECT_EQ(Stored().CurrentExhibition.Gold, 70) << damaged;
+        kept[UserManager::Instance().DamagedSave] = damaged;
+    }
+    EXPECT_EQ(kept.size(), 3u);
+    for (const auto& [path, text] : kept)
+        EXPECT_EQ(Files::Read(path), text);
+}
+
+TEST_F(Saving, AChangeIsWrittenAfterTenRealSecondsThatCountOnlyWhileOneIsWaiting) {
+    UserManager::Instance().Startup();
+    Time::SetScale(2);
+    RunFor(31);
+    EXPECT_EQ(Player().OnlineTime, 1) << "minutes played are game time";
+
+    Player().SetName("玉");
+    RunFor(9.9);
+    EXPECT_EQ(Stored().Name, "");
+    RunFor(0.2);
+    EXPECT_EQ(Stored().Name, "玉");
+}
+
+TEST_F(Saving, AFailedWriteIsTriedAgainAndAStoppedOneIsNotMade) {
+    UserManager& manager = UserManager::Instance();
+    manager.Startup();
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in the way");
+
+    LogCapture log(LogLevel::Error);
+    Hall().Gold = 1;
+    manager.MaybeChanged(true);
+    EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("could not be written")));
+    std::filesystem::remove_all(file);
+    RunFor(10.1);
+    EXPECT_EQ(Stored().CurrentExhibition.Gold, 1);
+
+    manager.StopWriteArchive = true;
+    Hall().Gold = 2;
+    world.SendPause(true);
+    EXPECT_EQ(Stored().CurrentExhibition.Gold, 1);
+}
+
+/// Stores something on pausing, as the fountain does, and then fails.
+struct Absentee : Object {
+    void OnPause(const NotifyArgs&) {
+        Hall().fountainProduceGold = 12;
+        throw std::runtime_error("a broken listener");
+    }
+    void OnResume(const NotifyArgs&) { awaySince = UserManager::Instance().LastOfflineTime; }
+
+    int64_t awaySince = 0;
+};
+
+TEST_F(Saving, GoingAwayWritesWhatListenersStoreEvenIfOneFailsAndTheAbsenceIsToldOnce) {
+    UserManager::Instance().Startup();
+    Absentee listener;
+    ExNotify::Instance().RegisterNotify(APPLICATION_PAUSE, &Absentee::OnPause, &listener);
+    ExNotify::Instance().RegisterNotify(APPLICATION_RESUME, &Absentee::OnResume, &listener);
+    const int64_t leftAt = DateTime::Now().UnixSeconds();
+
+    LogCapture log;
+    world.SendPause(true);
+    EXPECT_EQ(Stored().CurrentExhibition.fountainProduceGold, 12);
+    EXPECT_EQ(Stored().LastLogoutTime, leftAt);
+
+    Service<Clock>().ShiftWall(600);
+    world.SendPause(false);
+    EXPECT_EQ(listener.awaySince, leftAt);
+    EXPECT_EQ(UserManager::Instance().LastOfflineTime, -1);
+}
+
+TEST_F(Saving, TheGuidesBackupFillsOnlyThePreferencesThatAreMissing) {
+    UserManager& manager = UserManager::Instance();
+    manager.LoadPlayerGuid();
+    manager.Guid->AddNewGuid("begun", 1);
+    manager.Guid->AddNewGuid("dropped", 1);
+    manager.Guid->RemoveNewGuid("dropped");
+    manager.Guid->AddLastGuid("last", 4);
+    manager.Guid->AddLastGuid("last", 5);
+    manager.SaveNewGuid();
+
+    auto& preferences = Service<Preferences>();
+    preferences.SetInt("begun", 9);
+    manager.LoadPlayerGuid();
+    manager.CheckUserNewGuid();
+    EXPECT_EQ(preferences.GetInt("begun"), 9);
+    EXPECT_EQ(preferences.GetInt("last"), 5);
+    EXPECT_FALSE(preferences.HasKey("dropped"));
+}
+
+} // namespace
+
+} // namespace Quorvane
