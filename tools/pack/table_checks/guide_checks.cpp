@@ -1,7 +1,7 @@
 #include <set>
 
 #include "foundation/const.h"
-#include "foundation/util.h"
+#include "foundation/util/util.h"
 #include "guide/records/guide_step.h"
 #include "pack/table_checks/table_checks.h"
 #include "platform/core/text.h"
