@@ -1,5 +1,6 @@
 #include "foundation/save/user_manager.h"
 
+#include "channel/backend/network_config.h"
 #include "channel/backend/network_helper.h"
 #include "channel/backend/network_monitor.h"
 #include "channel/event_tracking.h"
@@ -163,10 +164,34 @@ void UserManager::OnPause(bool paused) {
     }
 }
 
-@NET @
+void UserManager::WatchNetwork() {
+    NetworkMonitor& monitor = NetworkMonitor::Instance();
+    if (monitor.reachability != Reachability::NotReachable) {
+        LogIn(EventTracking::OnEnterEvent);
+    } else {
+        NetworkConfig::Session().IsLoginSuccess = false;
+        Owner->UserId = "NotReachable";
+    }
 
-    void
-    UserManager::LoadPlayerGuid() {
+    monitor.onReachabilityChanged.Add(this, [this](Reachability reachability) {
+        if (reachability != Reachability::NotReachable) {
+            Log::Info("NetworkHelper.Login");
+            LogIn({});
+        } else {
+            Log::Info("NetworkReachability.NotReachable");
+            NetworkConfig::Session().IsLoginSuccess = false;
+        }
+    });
+}
+
+void UserManager::LogIn(Action then) {
+    StartRoutine(NetworkHelper::Login(Owner->Id, [this, then](const std::string& userId) {
+        Owner->UserId = userId;
+        CallIfSet(then);
+    }));
+}
+
+void UserManager::LoadPlayerGuid() {
     Guid = std::make_unique<UPlayerGuid>();
     const std::string text = Files::ReadIfPresent(InDataFolder(GuidFileName)).value_or("");
     if (!text.empty())
@@ -193,10 +218,17 @@ void UserManager::CheckUserNewGuid() {
     preferences.Save();
 }
 
-@UPLOAD @
+void UserManager::EasyUploadLogic() {
+    const std::optional<int64_t> lastUpload = TryParseLong(Service<Preferences>().GetString(LastUpLoadKey));
+    if (lastUpload && NetworkConfig::Session().TimeStamp - *lastUpload < kSecondsBetweenUploads)
+        return;
+    StartRoutine(NetworkHelper::UploadArchives([] {
+        Service<Preferences>().SetString(LastUpLoadKey, std::to_string(NetworkConfig::Session().TimeStamp));
+        Service<Preferences>().Save();
+    }));
+}
 
-    UPlayer&
-    Player() {
+UPlayer& Player() {
     if (const auto& owner = UserManager::Instance().Owner)
         return *owner;
     throw std::logic_error("the save is not loaded yet");

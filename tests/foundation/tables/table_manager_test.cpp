@@ -1,3 +1,4 @@
+#include "channel/platform_sdk_manager.h"
 #include "foundation/records/calendar.h"
 #include "foundation/tables/config.h"
 #include "support/save_test.h"
@@ -33,7 +34,11 @@ TEST_F(Tables, TheHarderTigerIsTheDefaultAndTheABValuePicksTheOther) {
     const std::string rooms = ToJson(Rows<PExhibitionRoom>());
 
     Set("ab.xinnian=0");
-    @INIT @TableManager::Instance().LoadTableData();
+    bool loggedIn = false;
+    PlatformSDKManager::Instance().Startup();
+    PlatformSDKManager::Instance().Init([&] { loggedIn = true; });
+    ASSERT_TRUE(RunUntil([&] { return loggedIn; }));
+    TableManager::Instance().LoadTableData();
     EXPECT_NE(ToJson(Rows<PTigerActivity>()), harder);
     EXPECT_EQ(ToJson(Rows<PExhibitionRoom>()), rooms);
 }
