@@ -1,7 +1,9 @@
+#include "channel/backend/network_config.h"
 #include "guide/records/guide_progress.h"
 #include "platform/host/files.h"
 #include "platform/host/preferences.h"
 #include "support/log_capture.h"
+#include "support/loopback_server.h"
 #include "support/save_test.h"
 
 namespace Quorvane {
@@ -185,6 +187,24 @@ TEST_F(Saving, GoingAwayWritesWhatListenersStoreEvenIfOneFailsAndTheAbsenceIsTol
     world.SendPause(false);
     EXPECT_EQ(listener.awaySince, leftAt);
     EXPECT_EQ(UserManager::Instance().LastOfflineTime, -1);
+}
+
+TEST_F(Saving, AStartWithoutNetworkLogsInWhenItComesAndKeepsTheUserIdWhenItGoes) {
+    LoopbackServer server;
+    server.Post("/api/user/auth", [](const httplib::Request&, httplib::Response& reply) {
+        reply.body = R"({"code":"0","data":{"token":"t","uid":"1","userid":"U7","sdkid":"s","timestamp":"5"}})";
+    });
+    LogCapture log;
+    Set("backend.url=" + server.Start());
+    Set("network.reachability=none");
+    UserManager::Instance().Startup();
+    EXPECT_EQ(Player().UserId, "NotReachable");
+
+    Set("network.reachability=carrier");
+    ASSERT_TRUE(RunUntil([] { return NetworkConfig::Session().IsLoginSuccess; }));
+    Set("network.reachability=none");
+    ASSERT_TRUE(RunUntil([] { return !NetworkConfig::Session().IsLoginSuccess; }));
+    EXPECT_EQ(Player().UserId, "U7");
 }
 
 TEST_F(Saving, TheGuidesBackupFillsOnlyThePreferencesThatAreMissing) {
