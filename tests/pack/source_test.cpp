@@ -53,6 +53,7 @@ TEST(Pieces, ExpandToPlainElements) {
         {"<Card label='x'><Edit path='Label' name='L'><Shadow/></Edit><Edit path='L' component='Outline' width='2'/>"
          "<Remove path='Inner'/></Card>",
          "<Image size='10 20'><Text name='L' text='x'><Outline width='2'/><Shadow/></Text></Image>"},
+        {"<Framed h='$$5'/>", "<Image size='1 $5'><Panel name='Inner'><Node name='First'/></Panel></Image>"},
         {"<Text style='title' color='red'/>", "<Text color='red' size='56'><Outline width='1'/></Text>"},
         {"<Text style='title body'><Outline width='9'/></Text>",
          "<Text size='40' color='#111111'><Outline width='9'/></Text>"},

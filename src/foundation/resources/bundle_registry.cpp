@@ -42,6 +42,11 @@ void LoadedBundleData::OnUnload() {
     unload.Raise();
 }
 
+void LoadedBundleData::OnUnloadTrue() {
+    OnUnload();
+    Service<Resources>().ReleaseUnused();
+}
+
 void BundleRegistry::Startup() {
     Service<Resources>().SetUpdateFolder(Util::GetDataBundlePath(""));
 }
@@ -154,6 +159,11 @@ void BundleRegistry::AddToLoadedAssetBundlesDic(std::string_view assetBundleName
     loadedAssetBundles.try_emplace(name, std::move(bundle));
     if (std::vector<std::string> needed = GetAllDependencies(name); !needed.empty())
         dependencies.try_emplace(name, std::move(needed));
+}
+
+void BundleRegistry::RemoveFromLoadedAssetBundlesDic(std::string_view assetBundleName) {
+    if (const auto removed = loadedAssetBundles.extract(NormalizeBundleName(assetBundleName)))
+        removed.mapped()->OnUnloadTrue();
 }
 
 void BundleRegistry::UnloadAssetBundle(const std::string& assetBundleName, bool isScene) {

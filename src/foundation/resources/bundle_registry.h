@@ -29,6 +29,8 @@ struct LoadedBundleData {
 
     /// Lets go of the bundle. What was taken from it lives on with those who hold it.
     void OnUnload();
+    /// Also frees what was taken from it, unless something still holds that.
+    void OnUnloadTrue();
 
     std::shared_ptr<Bundle> assetBundle;
     std::string readError;
@@ -57,6 +59,8 @@ public:
     /// Empty without a manifest.
     std::vector<std::string> GetAllDependencies(std::string_view relativePath) const;
     void AddToLoadedAssetBundlesDic(std::string_view assetBundleName, std::shared_ptr<LoadedBundleData> bundle);
+    /// Unloads a bundle whoever holds it.
+    void RemoveFromLoadedAssetBundlesDic(std::string_view assetBundleName);
 
     bool IsReading() const { return !downloadingBundles.empty(); }
     /// A failed read stays failed, unless the player asks for another try.

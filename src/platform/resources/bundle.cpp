@@ -8,6 +8,7 @@
 #include "platform/resources/asset_formats.h"
 #include "platform/resources/asset_kinds.h"
 #include "platform/resources/mapped_file.h"
+#include "platform/resources/text_asset.h"
 
 namespace Quorvane {
 
@@ -32,6 +33,9 @@ std::shared_ptr<Asset> Bundle::Load(std::string_view kind, std::string_view name
     for (Slot& slot : slots_) {
         if (!(kind.empty() || slot.entry.kind == kind) || !EqualsIgnoringCase(slot.entry.name, name))
             continue;
+        // A text costs nothing to make again, and gives its memory back when its reader drops it.
+        if (slot.entry.kind == TextAsset::kAssetKind)
+            return Decode(slot);
         if (!slot.asset)
             slot.asset = Decode(slot);
         return slot.asset;

@@ -11,7 +11,7 @@ namespace Quorvane {
 
 class MappedFile;
 
-/// An opened bundle file. Each asset is decoded when it is first asked for, and is the same object ever after.
+/// An opened bundle file. Each asset is decoded when it is first asked for, and (but for texts) then kept.
 class Bundle {
 public:
     /// Throws std::runtime_error, naming the file, when it is missing or no bundle.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/asset.h"
+#include "platform/resources/mapped_file.h"
 
 namespace Quorvane {
 
@@ -12,13 +13,19 @@ class TextAsset final : public Asset {
 public:
     ASSET_KIND("Text")
 
-    TextAsset(std::string_view bytes, std::shared_ptr<const void> owner) : text(bytes), owner_(std::move(owner)) {}
+    /// The bytes lie in `file`, when there is one.
+    TextAsset(std::string_view bytes, std::shared_ptr<const MappedFile> file) : text(bytes), file_(std::move(file)) {}
+
+    ~TextAsset() override {
+        if (file_)
+            file_->Evict();
+    }
 
     /// Valid for as long as this asset is held.
     std::string_view text;
 
 private:
-    std::shared_ptr<const void> owner_;
+    std::shared_ptr<const MappedFile> file_;
 };
 
 } // namespace Quorvane
