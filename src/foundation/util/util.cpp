@@ -104,15 +104,4 @@ bool& IgnoreAd() {
     return Service<State>().IgnoreAd;
 }
 
-void SetParent(Ref<Node> child, Ref<Node> parent) {
-    child->SetParent(parent, Keep::World);
-    child->SetLocalPosition(Vec3(0));
-    child->SetLocalScale(1);
-}
-
-Routine DelayInvoke(Action callback, float time) {
-    co_await Seconds(time);
-    CallIfSet(callback);
-}
-
 } // namespace Quorvane::Util

@@ -1,0 +1,155 @@
+#include "foundation/startup/startup_ctrl.h"
+
+#include <filesystem>
+
+#include "foundation/const.h"
+#include "foundation/localization/locale_manager.h"
+#include "foundation/notify/ex_notify.h"
+#include "foundation/resources/bundle_manager.h"
+#include "foundation/resources/load_scene_manager.h"
+#include "foundation/resources/sprite_atlas_loader.h"
+#include "foundation/save/user_manager.h"
+#include "foundation/settings/game_setting.h"
+#include "foundation/startup/extract_streaming_state.h"
+#include "foundation/startup/version_states.h"
+#include "foundation/tables/table_manager.h"
+#include "platform/core/format.h"
+#include "platform/host/host.h"
+#include "rewards/quests/quest_manager.h"
+#include "stone/booth/booth_manager.h"
+
+namespace Quorvane {
+namespace {
+
+/// Where on the bar the resources are ready, and how much of it the preloads then fill.
+constexpr float finishedProgress = 0.6f;
+constexpr float kPreloadShare = 0.2f;
+constexpr const char* kEnteringText = "正在进入游戏……";
+
+/// The atlases that the lobby needs at once: the common ones, and those of the jade on the player's tables.
+std::vector<std::string> BundlesToPreload() {
+    std::vector<std::string> bundles = {
+        Const::SPRITE_ATLAS_COMMON,         Const::SPRITE_ATLAS_EXHIBITION,      Const::SPRITE_ATLAS_EXHIBITION_BG,
+        Const::SPRITE_ATLAS_EXHIBITION_BG2, Const::SPRITE_ATLAS_EXHIBITION_WALL, Const::SPRITE_ATLAS_EXHIBITION_TABLE,
+        Const::SPRITE_ATLAS_SLICE_STONE,
+    };
+    for (const auto& room : CurrentExhibition().RoomList) {
+        for (const auto& table : room->TableList) {
+            const PExhibitionTable* row = TableManager::Instance().GetPExhibitionTableByKey(table->ProtoId);
+            if (!row)
+                continue;
+            std::string bundle = Format("{0}/SP_ExhibitionJade{1}.ab", Const::SPRITE_ATLAS_BASE_PATH, row->atlas_id);
+            if (std::ranges::count(bundles, bundle) == 0)
+                bundles.push_back(std::move(bundle));
+        }
+    }
+    return bundles;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(StartupCtrl);
+
+void StartupCtrl::Startup() {
+    Random = DateTime::Now().ToString("yyyyMMddHHmmss");
+    FSM = std::make_unique<Quorvane::FSM<StartupCtrl>>(*this);
+    ChangeState<StartupState>();
+}
+
+void StartupCtrl::Update() {
+    try {
+        if (FSM)
+            FSM->Update();
+    } catch (const std::runtime_error& error) {
+        Halt(error.what());
+    }
+    CheckPreloadFinished();
+}
+
+void StartupCtrl::SetProgress(float progress, const std::string& desc) {
+    SendNotification(C_BUNDLE_LOADING_PROGRESS, ArgMap{{"progress", progress}, {"desc", desc}});
+}
+
+void StartupCtrl::SetVersion() {
+    GameSetting::SetGameVersion(StreamingVersionName);
+    SendNotification(C_SET_VERSION, StreamingVersionName);
+}
+
+void StartupCtrl::OnHaveNewVersion() {
+    const StartupChoice callback = [self = Ref(this)](bool wantsUpdate) {
+        if (wantsUpdate)
+            Service<Host>().OpenLink(self->BigVersionDownUrl);
+        else
+            self->OnReadServerFileError();
+    };
+    SendNotification(C_BUNDLE_HAVE_NEW_VERSION, ArgMap{{"version", ServerVersionName}, {"callback", callback}});
+}
+
+void StartupCtrl::OnReadServerFileError() {
+    UsePatchUpdate = false;
+    ChangeState<ExtractStreamingState>();
+}
+
+void StartupCtrl::OnDownloadBundleError(const std::string& error, StartupChoice callback) {
+    SendNotification(C_BUNDLE_DOWNLOAD_ERROR, ArgMap{{"error", error}, {"callback", callback}});
+}
+
+void StartupCtrl::OnDownloadFinished() {
+    SetProgress(finishedProgress, kEnteringText);
+    OnAllFinished();
+}
+
+void StartupCtrl::OnAllFinished() {
+    Clear();
+    BundleManager::Instance().Initialize(Bind(this, &StartupCtrl::StartData));
+}
+
+void StartupCtrl::Clear() {
+    if (FSM)
+        FSM->Clear();
+    FSM.reset();
+}
+
+void StartupCtrl::Halt(const std::string& reason) {
+    Log::Error("{}", reason);
+    Clear();
+    SetProgress(0, "游戏无法启动：" + reason);
+}
+
+void StartupCtrl::StartData() {
+    try {
+        LocaleManager::Instance().Init();
+        TableManager::Instance().LoadTableData();
+        UserManager::Instance().Startup();
+    } catch (const std::exception& error) {
+        Halt(error.what());
+        return;
+    }
+    QuestManager::Instance().Startup();
+    BoothManager::Instance().Startup();
+    SpriteAtlasLoader::Instance().Startup();
+    PreLoadingBundle();
+}
+
+void StartupCtrl::PreLoadingBundle() {
+    const std::vector<std::string> preloadBundle = BundlesToPreload();
+    preloadFinishedCount = 0;
+    preloadTotalCount = static_cast<int>(preloadBundle.size());
+    for (const std::string& bundle : preloadBundle) {
+        const std::string atlas = std::filesystem::path(bundle).stem();
+        BundleManager::Instance().LoadBundleAsync(bundle, atlas,
+                                                  [self = Ref(this)](auto) { ++self->preloadFinishedCount; });
+    }
+}
+
+void StartupCtrl::CheckPreloadFinished() {
+    if (preloadFinishedCount == kNotPreloading)
+        return;
+    SetProgress(finishedProgress + kPreloadShare * preloadFinishedCount / preloadTotalCount, kEnteringText);
+    if (preloadFinishedCount >= preloadTotalCount) {
+        preloadFinishedCount = kNotPreloading;
+        LoadSceneManager::Instance().LoadScene("lobby");
+    }
+}
+
+} // namespace Quorvane
