@@ -1,1 +1,59 @@
-int main() {} // UNBUILT
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <thread>
+
+#include "app/flags.h"
+#include "app/game.h"
+#include "foundation/const.h"
+#include "platform/host/desktop_window.h"
+#include "platform/render/renderer.h"
+
+namespace Quorvane {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr auto kShortestFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / Const::NORMAL_FRAMERATE;
+
+void Play(const GameOptions& options) {
+    DesktopWindow window("琢玉坊 Quorvane");
+    Renderer renderer;
+    Game game(options);
+    window.minimised.Add([&](bool minimised) { game.SetInBackground(minimised); });
+    window.focused.Add([&](bool focused) { game.SetFocus(focused); });
+
+    SteadyClock::time_point lastFrame = SteadyClock::now();
+    SteadyClock::time_point nextFrame = lastFrame;
+    while (window.HandleEvents() && !game.HasQuit()) {
+        if (game.IsInBackground()) {
+            window.WaitForEvent();
+            continue;
+        }
+        const SteadyClock::time_point now = SteadyClock::now();
+        game.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+        const glm::ivec2 pixels = window.Pixels();
+        renderer.Draw(pixels.x, pixels.y);
+        window.Present();
+
+        nextFrame = std::max(nextFrame + kShortestFrame, now);
+        std::this_thread::sleep_until(nextFrame);
+    }
+    game.Close();
+}
+
+} // namespace
+} // namespace Quorvane
+
+int main(int argc, char** argv) {
+    Quorvane::GameOptions options;
+    CLI::App flags("Quorvane (琢玉坊), a jade museum game");
+    Quorvane::AddHostFlags(flags, options.host);
+    CLI11_PARSE(flags, argc, argv);
+    try {
+        Quorvane::Play(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "quorvane: {}\n", error.what());
+        return 1;
+    }
+}

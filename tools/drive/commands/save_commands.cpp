@@ -1,0 +1,68 @@
+#include <map>
+
+#include "drive/command.h"
+#include "foundation/save/user_manager.h"
+#include "platform/core/json.h"
+#include "platform/core/text.h"
+
+namespace Quorvane {
+namespace {
+
+Field SaveField(Driver& driver, std::string_view path) {
+    driver.GetGame();
+    const std::optional<Field> field = FindField(FieldOf(Player()), path);
+    if (!field)
+        throw DriveError(fmt::format("the save has no field \"{}\"", path));
+    return *field;
+}
+
+/// A plain value as it is, a record or list as JSON, and the length of a list for a path that ends in ".count".
+std::string SaveText(Driver& driver, std::string_view path) {
+    constexpr std::string_view kCount = ".count";
+    if (path.ends_with(kCount)) {
+        const Field owner = SaveField(driver, path.substr(0, path.size() - kCount.size()));
+        if (owner.type->kind == FieldKind::List)
+            return std::to_string(owner.type->size(owner.address));
+    }
+    const Field field = SaveField(driver, path);
+    return field.type->kind == FieldKind::String ? FieldText(field) : WriteJson(field);
+}
+
+bool Holds(const std::string& actual, const Words& words) {
+    if (words.Count() == 2)
+        return actual == words[1];
+    const std::string& relation = words[1];
+    if (relation == "!=")
+        return actual != words[2];
+    const double left = ParseDouble(actual);
+    const double right = ParseDouble(words[2]);
+    const std::map<std::string, bool> results = {
+        {"<", left < right}, {"<=", left <= right}, {">", left > right}, {">=", left >= right}};
+    if (!results.contains(relation))
+        throw DriveError("there is no such comparison");
+    return results.at(relation);
+}
+
+} // namespace
+
+DRIVE_COMMAND(Print, "print FIELD") {
+    driver.Print(SaveText(driver, words[0]));
+}
+
+DRIVE_COMMAND(Expect, "expect FIELD [<|<=|>|>=|!=] VALUE") {
+    const std::string actual = SaveText(driver, words[0]);
+    if (!Holds(actual, words))
+        throw DriveError("it is " + actual);
+}
+
+// Changes the save behind the game's back. A record or list takes JSON, with ' for its quotes.
+DRIVE_COMMAND(Put, "put FIELD VALUE") {
+    const Field field = SaveField(driver, words[0]);
+    if (field.type->kind != FieldKind::String && (words[1].starts_with('{') || words[1].starts_with('[')))
+        ReadJson(ReplaceAll(words[1], "'", "\""), field);
+    else
+        ParseField(field, words[1]);
+    MarkSaveChanged();
+}
+
+} // namespace Quorvane
