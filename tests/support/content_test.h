@@ -6,8 +6,8 @@
 #include "pack/packer.h"
 #include "platform/host/files.h"
 #include "platform/host/host.h"
+#include "platform/host/temp_folder.h"
 #include "platform/resources/resources.h"
-#include "support/temp_folder.h"
 #include "support/world_test.h"
 
 namespace Quorvane {

@@ -2,7 +2,7 @@
 
 #include "platform/host/host.h"
 #include "platform/host/settings.h"
-#include "support/temp_folder.h"
+#include "platform/host/temp_folder.h"
 #include "support/world_test.h"
 
 namespace Quorvane {

@@ -122,7 +122,7 @@ Routine UI_LoadingLogic::EnterLobby() {
 }
 
 void Anim_loading::OnCreate() {
-    CallLater(startTime, [this] { GetComponent<Skeleton>()->SetAnimation(0, playAnim, true); });
+    CallLater(startTime, [this] { GetComponent<Skeleton>()->Play(0, playAnim, Skeleton::Looping); });
 }
 
 } // namespace Quorvane

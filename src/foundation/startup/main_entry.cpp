@@ -1,7 +1,7 @@
 #include "channel/platform_sdk_manager.h"
+#include "foundation/game_setting.h"
 #include "foundation/resources/bundle_manager.h"
 #include "foundation/resources/load_scene_manager.h"
-#include "foundation/settings/game_setting.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/startup/startup_ctrl.h"
 #include "foundation/ui/ui_manager.h"
@@ -30,7 +30,7 @@ class MainEntry final : public Component {
         UIManager::Instance().Startup();
         BundleManager::Instance().Startup();
         LoadSceneManager::Instance().Startup();
-        QV_SoundManager::Instance().Init();
+        QV_SoundManager::Instance()->Init();
         GameSetting::Init();
     }
 

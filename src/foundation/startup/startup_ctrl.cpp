@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "foundation/const.h"
+#include "foundation/game_setting.h"
 #include "foundation/localization/locale_manager.h"
 #include "foundation/notify/ex_notify.h"
 #include "foundation/resources/bundle_manager.h"
 #include "foundation/resources/load_scene_manager.h"
 #include "foundation/resources/sprite_atlas_loader.h"
 #include "foundation/save/user_manager.h"
-#include "foundation/settings/game_setting.h"
 #include "foundation/startup/extract_streaming_state.h"
 #include "foundation/startup/version_states.h"
 #include "foundation/tables/table_manager.h"
@@ -33,7 +33,7 @@ std::vector<std::string> BundlesToPreload() {
         Const::SPRITE_ATLAS_EXHIBITION_BG2, Const::SPRITE_ATLAS_EXHIBITION_WALL, Const::SPRITE_ATLAS_EXHIBITION_TABLE,
         Const::SPRITE_ATLAS_SLICE_STONE,
     };
-    for (const auto& room : CurrentExhibition().RoomList) {
+    for (const auto& room : Hall().RoomList) {
         for (const auto& table : room->TableList) {
             const PExhibitionTable* row = TableManager::Instance().GetPExhibitionTableByKey(table->ProtoId);
             if (!row)
@@ -71,7 +71,7 @@ void StartupCtrl::SetProgress(float progress, const std::string& desc) {
 }
 
 void StartupCtrl::SetVersion() {
-    GameSetting::SetGameVersion(StreamingVersionName);
+    GameSetting::GameVersion() = StreamingVersionName;
     SendNotification(C_SET_VERSION, StreamingVersionName);
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/startup/version_states.h"
 
+#include "channel/backend/network_helper.h"
+#include "foundation/save/user_manager.h"
 #include "foundation/startup/extract_streaming_state.h"
 #include "foundation/startup/fetch.h"
 #include "foundation/startup/update_resource_state.h"
@@ -8,6 +10,7 @@
 #include "foundation/util/util.h"
 #include "platform/core/format.h"
 #include "platform/host/files.h"
+#include "platform/host/host.h"
 
 namespace Quorvane {
 
@@ -67,6 +70,16 @@ void ParseServerVersionState::Enter(StartupCtrl& ctrl) {
     }
 }
 
-void LoginState::Enter(StartupCtrl&) {} // UNBUILT
+void LoginState::Enter(StartupCtrl& ctrl) {
+    const Action finish = Bind(&ctrl, &StartupCtrl::OnDownloadFinished);
+    const auto fetchSaveIfNone = [&ctrl, finish](const std::string&) {
+        if (std::filesystem::exists(Service<Host>().PersistentFolder() / UserManager::SaveFileName))
+            finish();
+        else
+            ctrl.StartRoutine(NetworkHelper::DownloadArchives(finish));
+    };
+    ctrl.StartRoutine(
+        NetworkHelper::Login(Service<Host>().DeviceId(), fetchSaveIfNone, [finish](const std::string&) { finish(); }));
+}
 
 } // namespace Quorvane

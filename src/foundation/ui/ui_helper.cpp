@@ -16,7 +16,7 @@ void PlayClickSound(Ref<Button> button) {
     if (const Ref<SoundFac> own = button ? button->GetComponent<SoundFac>() : nullptr)
         own->SetSound();
     else
-        QV_SoundManager::Instance().PostEvent("Play_UI_DianJi");
+        PostSound("Play_UI_DianJi");
 }
 
 void PutOnLayer(Node& node, Layer layer) {

@@ -1,8 +1,8 @@
 #include "platform/net/zip_archive.h"
 
 #include "platform/host/files.h"
+#include "platform/host/temp_folder.h"
 #include "platform/net/md5.h"
-#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 

@@ -33,7 +33,7 @@ void DragAndRest(Driver& driver, Vec2 from, Vec2 to) {
 /// A point near the middle of the screen at which a finger meets the scene.
 Vec2 BareSpot() {
     for (float offset = 0; offset < Screen::kWidth / 2; offset += 40) {
-        for (const Vec2 direction : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        for (const Vec2& direction : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
             const Vec2 point = Screen::Size() / 2.0f + direction * offset;
             if (!Service<Input>().IsOverUi(point))
                 return point;
