@@ -1,6 +1,7 @@
 #include "channel/platform_sdk_manager.h"
 
 #include "channel/sdk/channel_manager.h"
+#include "channel/stand_in/stand_in_windows.h"
 
 namespace Quorvane {
 
@@ -9,6 +10,7 @@ void PlatformSDKManager::Startup() {
 }
 
 void PlatformSDKManager::Init(Action onFinished) {
+    ShowStandInThroughWindows();
     ZendryChannelManager::Instance().Init(std::move(onFinished));
 }
 

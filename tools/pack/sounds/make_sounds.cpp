@@ -1,13 +1,11 @@
 #include "pack/pack.h"
 #include "pack/sounds/synthesiser.h"
+#include "pack/source/element.h"
 #include "platform/audio/sound_bank.h"
 #include "platform/core/json.h"
 #include "platform/core/text.h"
 
 #include <fmt/format.h>
-#include <pugixml.hpp>
-
-#include <sstream>
 
 namespace Quorvane {
 namespace {
@@ -28,21 +26,21 @@ struct WrittenSound {
 
 /// Fills the named numbers from an element's attributes. An attribute that is neither one of them nor listed in
 /// `others` is a mistake.
-void ReadAmounts(pugi::xml_node element, const std::map<std::string_view, float*>& amounts,
+void ReadAmounts(const Element& element, const std::map<std::string_view, float*>& amounts,
                  const std::set<std::string_view>& others) {
-    for (const auto attribute : element.attributes()) {
-        if (const auto amount = amounts.find(attribute.name()); amount != amounts.end())
-            *amount->second = ParseAmount(attribute.value());
-        else if (!others.contains(attribute.name()))
-            throw std::runtime_error(fmt::format("<{}> has no attribute \"{}\"", element.name(), attribute.name()));
+    for (const auto& attribute : element.attributes) {
+        if (const auto amount = amounts.find(attribute.name); amount != amounts.end())
+            *amount->second = ParseAmount(attribute.value);
+        else if (!others.contains(attribute.name))
+            element.Fail(fmt::format("<{}> has no attribute \"{}\"", element.tag, attribute.name));
     }
 }
 
-SoundLayer ReadLayer(pugi::xml_node element, float beatSeconds) {
-    SoundLayer layer{.instrument = FindInstrument(element.name()), .beatSeconds = beatSeconds};
+SoundLayer ReadLayer(const Element& element, float beatSeconds) {
+    SoundLayer layer{.instrument = FindInstrument(element.tag), .beatSeconds = beatSeconds};
     if (!layer.instrument)
-        throw std::runtime_error(fmt::format("there is no instrument <{}>", element.name()));
-    layer.score = ParseScore(element.attribute("notes").value());
+        element.Fail(fmt::format("there is no instrument <{}>", element.tag));
+    layer.score = ParseScore(element.Require("notes"));
     Playing& playing = layer.playing;
     ReadAmounts(element,
                 {{"beat", &layer.beatSeconds},
@@ -61,7 +59,7 @@ SoundLayer ReadLayer(pugi::xml_node element, float beatSeconds) {
     return layer;
 }
 
-SoundRecipe ReadRecipe(pugi::xml_node element) {
+SoundRecipe ReadRecipe(const Element& element) {
     SoundRecipe recipe;
     float beatSeconds = kUsualBeatSeconds;
     float loopBeats = 0;
@@ -69,39 +67,26 @@ SoundRecipe ReadRecipe(pugi::xml_node element) {
                 {{"beat", &beatSeconds}, {"loop", &loopBeats}, {"level", &recipe.level}, {"room", &recipe.room}},
                 {"name", "bus", "stops"});
     if (recipe.level == 0 || recipe.level > kLoudestLevel)
-        throw std::runtime_error(fmt::format("a level lies above 0 and up to {}", kLoudestLevel));
+        element.Fail(fmt::format("a level lies above 0 and up to {}", kLoudestLevel));
     recipe.loopSeconds = loopBeats * beatSeconds;
-    for (const auto layer : element.children())
+    for (const Element& layer : element.children)
         recipe.layers.push_back(ReadLayer(layer, beatSeconds));
     return recipe;
 }
 
-WrittenSound ReadSound(pugi::xml_node element, const SourcePlace& place) {
-    const std::string name = element.attribute("name").value();
-    const std::string bank = element.parent().attribute("name").value();
-    const auto bus = EnumFromName<SoundBus>(element.attribute("bus").as_string("effects"));
-    if (element.name() != std::string_view("Sound") || name.empty() || bank.empty() || !bus)
-        throw std::runtime_error("expected a named <Sound> in a named <Bank>, on the bus \"music\" or \"effects\"");
-
+WrittenSound ReadSound(const Element& element, const std::string& bank) {
+    const auto bus = EnumFromName<SoundBus>(element.Get("bus", "effects"));
+    if (element.tag != "Sound" || !bus)
+        element.Fail("expected a <Sound> on the bus \"music\" or \"effects\"");
     SoundRecipe recipe = ReadRecipe(element);
-    SoundInfo info{name, *bus, recipe.loopSeconds > 0, SplitWords(element.attribute("stops").value())};
-    std::ostringstream source;
-    element.print(source);
-    return {std::move(info), std::move(recipe), bank, source.str(), place};
+    SoundInfo info{element.Require("name"), *bus, recipe.loopSeconds > 0, SplitWords(element.Get("stops"))};
+    return {std::move(info), std::move(recipe), bank, element.ToXml(), element.place};
 }
 
 void ReadFile(Pack& pack, const std::string& file, std::vector<WrittenSound>& sounds) {
-    const std::string text = pack.Read(file);
-    const auto placeAt = [&](ptrdiff_t offset) {
-        return SourcePlace{file, 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'))};
-    };
-    pugi::xml_document document;
-    if (const auto result = document.load_buffer(text.data(), text.size()); !result)
-        pack.Error(placeAt(result.offset), result.description());
-    for (const auto element : document.document_element().children()) {
-        const SourcePlace place = placeAt(element.offset_debug());
-        pack.Reporting(place, [&] { sounds.push_back(ReadSound(element, place)); });
-    }
+    const Element bank = ParseElement(file, pack.Read(file));
+    for (const Element& element : bank.children)
+        pack.Reporting(element.place, [&] { sounds.push_back(ReadSound(element, bank.Require("name"))); });
 }
 
 void AddResource(Pack& pack, const std::string& name, std::string bytes, const SourcePlace& place) {
