@@ -13,7 +13,9 @@ namespace {
 constexpr float kHurriedMusicRate = 4.f / 3;
 
 std::shared_ptr<TextAsset> ReadResource(const std::string& name) {
-    auto asset = Service<Resources>().Load<TextAsset>(fmt::format("{}/{}", kSoundFolder, name));
+    const std::string path = fmt::format("{}/{}", kSoundFolder, name);
+    auto asset = Service<Resources>().Load<TextAsset>(path);
+    Service<Resources>().Release(path);
     if (!asset)
         throw std::runtime_error("it is not in the resource pack");
     return asset;

@@ -50,6 +50,10 @@ void Resources::ReleaseUnused() {
     }
 }
 
+void Resources::Release(std::string_view path) {
+    opened_.erase(Locate(BundleNameFor(kBuiltInFolder, path)).lexically_normal());
+}
+
 std::shared_ptr<Asset> Resources::LoadBuiltIn(std::string_view kind, std::string_view path) {
     const std::filesystem::path file = Locate(BundleNameFor(kBuiltInFolder, path));
     if (!IsFile(file))

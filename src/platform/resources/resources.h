@@ -50,6 +50,9 @@ public:
     /// Forgets the bundles of which nothing is held.
     void ReleaseUnused();
 
+    /// Forgets one built-in resource, whose file then takes no memory once the asset is no longer held.
+    void Release(std::string_view path);
+
     using AtlasReceiver = std::function<void(std::shared_ptr<SpriteAtlas>)>;
 
     /// When set, it is asked for the atlas of each sprite that content names, and answers within the call.

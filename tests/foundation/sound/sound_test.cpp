@@ -1,0 +1,77 @@
+#include <regex>
+
+#include "foundation/game_setting.h"
+#include "foundation/sound/sound_manager.h"
+#include "foundation/vibrator.h"
+#include "platform/audio/audio.h"
+#include "platform/host/files.h"
+#include "platform/host/preferences.h"
+#include "support/host_test.h"
+#include "support/log_capture.h"
+
+namespace Quorvane {
+namespace {
+
+class Sound : public HostTest {
+protected:
+    Sound() {
+        Spawn("<QV_SoundManager name='Sound'/>");
+        Spawn("<Vibrator name='Vibrator'/>");
+        QV_SoundManager::Instance()->Init();
+    }
+
+    int VibrationsOver(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Vibrator::Trigger();
+            Frames(1);
+        }
+        return std::exchange(Service<RecordingDesktop>().vibrations, 0);
+    }
+};
+
+TEST_F(Sound, EveryEventThatTheCodeNamesIsInABankThatOutlastsTheBootScene) {
+    world.LoadScene("lobby", Node::CreateDetached("lobby"));
+    const LogCapture log;
+    const std::regex quotedEvent(R"re("(Play_\w*[^_\W])")re");
+    const auto sources = Service<Host>().PackagedFolder().parent_path() / "source/src";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        const bool isGameCode =
+            entry.is_regular_file() && *entry.path().lexically_relative(sources).begin() != "platform";
+        const std::string code = isGameCode ? Files::Read(entry) : "";
+        for (auto match = std::sregex_iterator(code.begin(), code.end(), quotedEvent); match != std::sregex_iterator();
+             ++match)
+            PostSound(match->str(1));
+    }
+    PostSound("Play_Nothing");
+    EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("Play_Nothing")));
+}
+
+TEST_F(Sound, TheStoredSwitchesApplyAtStartAndAVideoDoesNotUndoThem) {
+    Service<Preferences>().SetInt("enable_music", -1);
+    GameSetting::Init();
+    PostSound("MuteAll");
+    PostSound("UnMuteAll");
+    const Mixer::Mutes& mutes = Service<Audio>().Mutes();
+    EXPECT_TRUE(mutes.music && !mutes.effects && !mutes.all);
+
+    GameSetting::MusicEnabled(true);
+    GameSetting::SoundEnabled(false);
+    EXPECT_TRUE(!mutes.music && mutes.effects);
+    EXPECT_EQ(Service<Preferences>().GetInt("enable_music"), 1);
+    EXPECT_EQ(Service<Preferences>().GetInt("enable_sound"), -1);
+}
+
+TEST_F(Sound, VibrationsAreThinnedInRealTimeAndSurviveADuplicateVibrator) {
+    const Ref<Node> duplicate = Spawn("<Vibrator name='Second'/>");
+    Time::SetScale(2);
+    EXPECT_EQ(VibrationsOver(59), 5);
+    EXPECT_FALSE(duplicate);
+
+    GameSetting::ShakeEnabled(false);
+    EXPECT_EQ(VibrationsOver(59), 0);
+    GameSetting::ShakeEnabled(true);
+    EXPECT_GT(VibrationsOver(14), 0);
+}
+
+} // namespace
+} // namespace Quorvane
