@@ -1,7 +1,7 @@
 #include "channel/event_tracking.h"
 
 #include "channel/sdk/channel_manager.h"
-#include "foundation/records/player.h"
+#include "foundation/save/user_manager.h"
 
 namespace Quorvane::ChannelHelper {
 namespace {
@@ -24,11 +24,11 @@ void OnAdButtonEvent(AdPlacement placement) {
 }
 
 void OnEnterEvent() {
-    Post("zendry_game_enter", {{"enter", "进入大厅"}, {"openid", OpenId()}, {"user_name", ""}});
+    Post("zendry_game_enter", {{"enter", "进入大厅"}, {"openid", OpenId()}, {"user_name", Player().UserId}});
 }
 
 void OnGuideEvent(int guideId, std::string_view guideName) {
-    Post("zendry_game_guide_new", {{"guideid", guideId}, {"guidedesc", guideName}, {"leftcoin", 0 /* UNBUILT */}});
+    Post("zendry_game_guide_new", {{"guideid", guideId}, {"guidedesc", guideName}, {"leftcoin", Hall().Gold}});
 }
 
 void OnGoldEvent(int comsume, int receive) {
@@ -37,7 +37,7 @@ void OnGoldEvent(int comsume, int receive) {
 
 void OnExhibitionEvent(std::string_view type, std::string_view name) {
     Post("zendry_game_complete",
-         {{"type", type}, {"completename", name}, {"leftcoin", 0 /* UNBUILT */}, {"openid", OpenId()}});
+         {{"type", type}, {"completename", name}, {"leftcoin", Hall().Gold}, {"openid", OpenId()}});
 }
 
 void OnUnlockEvent(std::string_view unlocktype, std::string_view unlockid, std::string_view unlockname, int spendcoin) {
@@ -45,9 +45,9 @@ void OnUnlockEvent(std::string_view unlocktype, std::string_view unlockid, std::
                                 {"unlockid", unlockid},
                                 {"unlockname", unlockname},
                                 {"spendcoin", spendcoin},
-                                {"leftcoin", 0 /* UNBUILT */},
-                                {"level", 0 /* UNBUILT */},
-                                {"bufflevel", 0 /* UNBUILT */}});
+                                {"leftcoin", Hall().Gold},
+                                {"level", Hall().Level},
+                                {"bufflevel", Hall().GetStars()}});
 }
 
 void OnLevelupEvent(int oldLevel, int newLevel) {

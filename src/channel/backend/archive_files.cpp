@@ -1,7 +1,6 @@
 #include "channel/backend/network_config.h"
 #include "channel/backend/network_helper.h"
-#include "foundation/records/player.h"
-#include "foundation/records/player_guid.h"
+#include "foundation/save/user_manager.h"
 #include "platform/core/json.h"
 #include "platform/host/files.h"
 #include "platform/host/host.h"
@@ -38,11 +37,11 @@ bool ReplaceFile(const char* name, const std::string& text, void (*check)(const 
 } // namespace
 
 bool SavePlayerArchive(const std::string& text) {
-    return ReplaceFile("player.dt", text, CheckPlayer);
+    return ReplaceFile(UserManager::SaveFileName, text, CheckPlayer);
 }
 
 bool SaveNewGuid(const std::string& text) {
-    return ReplaceFile("guid.dt", text, CheckGuid);
+    return ReplaceFile(UserManager::GuidFileName, text, CheckGuid);
 }
 
 bool SaveArchiveData(const std::vector<UploadData>& list) {

@@ -3,7 +3,7 @@
 #include "channel/backend/network_config.h"
 #include "channel/backend/time_helper.h"
 #include "channel/json_object.h"
-#include "foundation/records/player.h"
+#include "foundation/save/user_manager.h"
 #include "platform/core/json.h"
 #include "platform/core/text.h"
 #include "platform/net/http.h"
@@ -86,7 +86,9 @@ void SaveArchives(const JsonObject& data) {
 }
 
 std::vector<UploadData> CurrentArchives() {
-    return {}; // UNBUILT
+    const UserManager& users = UserManager::Instance();
+    return {{NetworkConfig::PlayerArchive, JsonObject(ToJson(Player())).Indented()},
+            {NetworkConfig::GuidArchive, JsonObject(ToJson(users.Guid ? *users.Guid : UPlayerGuid())).Indented()}};
 }
 
 /// False, with the last session untouched, when the reply lacks any of its values.

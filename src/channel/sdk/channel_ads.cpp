@@ -41,8 +41,7 @@ void ZendryChannelManager::PlayAd(AdPlacement placementId, Action onReward, std:
         return;
     }
     if (CurrentReachability() == Reachability::NotReachable) {
-        {
-        } // UNBUILT
+        UIHelper::ShowMessage("视频还没准备好，请检查网络后重试");
         return;
     }
     OnAdButtonClickEvent(placementId);
@@ -50,24 +49,24 @@ void ZendryChannelManager::PlayAd(AdPlacement placementId, Action onReward, std:
 }
 
 void ZendryChannelManager::LoadVideAd(AdPlacement placementId, const std::shared_ptr<AdRequest>& adRequest) {
-    {} // UNBUILT
+    UIManager::Instance().OpenWndBy(Wnd::AdLoading);
     OnAdRequestEvent(placementId);
 
     const auto onError = [this, placementId](int code, const std::string& /*message*/) {
         OnAdResponseEvent(placementId, code);
-        {} // UNBUILT
-        {} // UNBUILT
+        UIManager::Instance().CloseWndBy(Wnd::AdLoading);
+        UIHelper::ShowMessage("视频还没准备好，等等再试吧");
     };
     const auto onCached = [this, placementId, adRequest] {
         OnAdResponseEvent(placementId, kCachedCode);
-        {} // UNBUILT
+        UIManager::Instance().CloseWndBy(Wnd::AdLoading);
         PlayVideoAd(placementId, adRequest);
     };
     const bool accepted =
         m_CorvixAPI.LoadRewardVideoAd(ExtraOf(placementId), {.onError = onError, .onCached = onCached});
     // After a refusal only a load that is still pending would close the window, which blocks all input.
-    if (!accepted && !m_CorvixAPI.IsLoadingAd()) {
-    } // UNBUILT
+    if (!accepted && !m_CorvixAPI.IsLoadingAd())
+        UIManager::Instance().CloseWndBy(Wnd::AdLoading);
 }
 
 void ZendryChannelManager::PlayVideoAd(AdPlacement placementId, const std::shared_ptr<AdRequest>& adRequest) {

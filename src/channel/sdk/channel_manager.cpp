@@ -77,9 +77,9 @@ void ZendryChannelManager::OnDeepLink(const std::string& link) {
 
 void ZendryChannelManager::CheckeDeepLink() const {
     // Closed first in any case: the window reads the link when it opens.
-    {} // UNBUILT
-    if (!deeplink.empty()) {
-    } // UNBUILT
+    UIManager::Instance().CloseWndBy(Wnd::DeepLink);
+    if (!deeplink.empty())
+        UIManager::Instance().OpenWndBy(Wnd::DeepLink);
 }
 
 bool ZendryChannelManager::IsSupportVPlatform() const {

@@ -18,14 +18,14 @@ PublisherSdk& Sdk() {
 void OfferRetry(FailedStep step, int code, const char* retryLine, const Action& tryAgain) {
     const Action retry = [retryLine, tryAgain] {
         CorvixAPI::Log(retryLine);
-        {} // UNBUILT
+        UIManager::Instance().CloseWndBy(Wnd::AntiAddiction);
         tryAgain();
     };
     const Action quit = [] {
-        {} // UNBUILT
+        UIManager::Instance().CloseWndBy(Wnd::AntiAddiction);
         World::Current().RequestQuit();
     };
-    {} // UNBUILT
+    UIManager::Instance().OpenWndBy(Wnd::AntiAddiction);
     SendNotification(ANTI_ADDICTION_GAME_POPUP, ArgList{retry, quit, code, static_cast<int>(step)});
 }
 
