@@ -14,15 +14,17 @@ constexpr size_t kOpenIdLength = 12;
 
 } // namespace
 
-LocalPublisher::LocalPublisher(std::string deviceId, std::filesystem::path analyticsFile)
-    : System(FramePhase::Replies), deviceId_(std::move(deviceId)), analyticsFile_(std::move(analyticsFile)) {}
+LocalPublisher::LocalPublisher(std::string_view deviceId, std::filesystem::path analyticsFile)
+    : System(FramePhase::Replies),
+      openId_(Md5Hex(deviceId).substr(0, kOpenIdLength)),
+      analyticsFile_(std::move(analyticsFile)) {}
 
 LocalPublisher::~LocalPublisher() {
     WriteAnalytics();
 }
 
 void LocalPublisher::Initialise(std::function<void(const InitInfo&)> succeeded, SdkFailure failed) {
-    World::Current().Post([succeeded, failed, id = deviceId_] {
+    World::Current().Post([succeeded, failed, id = openId_] {
         if (const int code = Service<Settings>().publisher.initError)
             failed(code, "failed by the setting publisher.init_error");
         else
@@ -40,8 +42,7 @@ void LocalPublisher::FinishLogin() {
         CallIfSet(login_.failed, settings.loginError, "failed by the setting publisher.login_error", "normal");
         return;
     }
-    // The open id is shown and shared, so it must not give away the device id, which logs in to the back end.
-    CallIfSet(login_.succeeded, User{Md5Hex(deviceId_).substr(0, kOpenIdLength), ""});
+    CallIfSet(login_.succeeded, User{openId_, ""});
     CallIfSet(identity_.verified, !settings.playTimeOver);
     if (settings.playTimeOver)
         CallIfSet(identity_.playTimeLimited, true, 0);

@@ -14,7 +14,7 @@ class PlaceholderVideo;
 /// It draws nothing: the game listens to its two events and shows a window.
 class LocalPublisher final : public PublisherSdk, public System {
 public:
-    LocalPublisher(std::string deviceId, std::filesystem::path analyticsFile);
+    LocalPublisher(std::string_view deviceId, std::filesystem::path analyticsFile);
     ~LocalPublisher() override;
 
     void Initialise(std::function<void(const InitInfo&)> succeeded, SdkFailure failed) override;
@@ -45,7 +45,8 @@ private:
     void FinishLogin();
     void WriteAnalytics();
 
-    std::string deviceId_;
+    /// Shown and logged, so it must not give away the device id, which logs in to the back end.
+    std::string openId_;
     std::filesystem::path analyticsFile_;
     std::string unwrittenEvents_;
     IdentityCallbacks identity_;
