@@ -14,7 +14,7 @@ void WorkshopCtrl::OnCreate() {
 }
 
 void WorkshopCtrl::SetBackdrop(std::string_view textureName) {
-    const auto texture = BundleManager::Instance().LoadBundle<Texture>(SINGLE_TEXTURE_COMMON_PATH, textureName);
+    const auto texture = BundleManager::Instance().LoadBundle<Texture>(Const::SINGLE_TEXTURE_COMMON_PATH, textureName);
     GetNode().Find<MeshRenderer>("Root/Select_Stone_Plane_01")->OwnMaterial().SetMainTexture(texture);
 }
 

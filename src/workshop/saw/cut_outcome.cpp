@@ -31,7 +31,7 @@ bool BreaksRun(int& run, int longest) {
 
 Ref<Node> CreateCrack(const Material& face, const UStone& stone) {
     const std::string model = Random::Pick(Rows<PStoneCrack>()).model;
-    const Ref<Node> crack = BundleManager::Instance().InstantiateFrom(SINGLE_MODEL_CRACK_PATH, model);
+    const Ref<Node> crack = BundleManager::Instance().InstantiateFrom(Const::SINGLE_MODEL_CRACK_PATH, model);
     StoneManager::Instance().SetCrackMaterial(crack->GetComponent<MeshRenderer>()->OwnMaterial(), face, stone);
     crack->AddComponent<CrackCtrl>()->Init();
     return crack;
@@ -82,7 +82,7 @@ bool RollCrack(ESliceResult grade, int crackRate) {
 }
 
 std::shared_ptr<Material> LoadCutFace(std::string_view name) {
-    const auto material = BundleManager::Instance().LoadBundle<Material>(COMBINE_MATERIAL_STONE_CROSSCORE_PATH,
+    const auto material = BundleManager::Instance().LoadBundle<Material>(Const::COMBINE_MATERIAL_STONE_CROSSCORE_PATH,
                                                                          fmt::format("{0}.mat", name));
     return material ? material->Copy() : std::make_shared<Material>();
 }

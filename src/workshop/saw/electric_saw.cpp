@@ -55,7 +55,7 @@ void ElectricSaw::SetShown(bool shown) {
 void ElectricSaw::LoadSawTableModel(std::string_view model) {
     // All of them: the level may rise twice in one frame, before the first old model has gone.
     SawTableSlot->DestroyChildren();
-    const Ref<Node> table = BundleManager::Instance().InstantiateFrom(SINGLE_MODEL_SAWTABLE_PATH, model);
+    const Ref<Node> table = BundleManager::Instance().InstantiateFrom(Const::SINGLE_MODEL_SAWTABLE_PATH, model);
     table->SetParent(SawTableSlot, Keep::Local);
     table->SetLocalPosition(Vec3(0));
     table->SetLocalRotation(kNoRotation);
