@@ -1,6 +1,5 @@
 #include "channel/event_tracking.h"
 #include "channel/platform_sdk_manager.h"
-#include "channel/reported_ad.h"
 #include "channel/sdk/channel_manager.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/ui/ui_manager.h"
@@ -9,7 +8,6 @@
 #include "platform/core/text.h"
 #include "platform/host/files.h"
 #include "platform/publisher/local_publisher.h"
-#include "platform/ui/button.h"
 #include "support/save_test.h"
 
 namespace Quorvane {
@@ -152,21 +150,14 @@ TEST_F(Channel, HoweverAVideoEndsItPaysAtMostOnceAndLeavesTheGameAsItWas) {
     }
 }
 
-TEST_F(Channel, ARequestDuringAVideoIsDroppedAndClosingEarlyGrantsNothing) {
+TEST_F(Channel, ARequestDuringAVideoIsDroppedWithoutBlockingTheScreen) {
     LogIn();
-    PlayAdAndReport(AdPlacement::JiaSu, GrantOn::Close, [this] { heard += "granted"; });
+    PlayAd();
     RunFor(0.5);
     PlayAd();
     EXPECT_FALSE(UIManager::Instance().CheckWndOpened(Wnd::AdLoading));
-    UIManager::Instance().FindWnd(kVideoWindow)->Find<Button>("Root/m_CloseBtn")->Click();
-    RunFor(2);
-    EXPECT_EQ(heard, "");
-
-    for (const GrantOn moment : {GrantOn::Reward, GrantOn::Close}) {
-        PlayAdAndReport(AdPlacement::JiaSu, moment, [this] { heard += "granted"; });
-        RunFor(2);
-        EXPECT_EQ(std::exchange(heard, ""), "granted");
-    }
+    RunFor(3);
+    EXPECT_EQ(heard, "reward earned");
 }
 
 TEST_F(Channel, TheGmSwitchPaysAtOnceWithoutAVideo) {

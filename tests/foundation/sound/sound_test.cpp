@@ -1,4 +1,5 @@
 #include <regex>
+#include <thread>
 
 #include "foundation/game_setting.h"
 #include "foundation/sound/sound_manager.h"
@@ -44,6 +45,25 @@ TEST_F(Sound, EveryEventThatTheCodeNamesIsInABankThatOutlastsTheBootScene) {
     }
     PostSound("Play_Nothing");
     EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("Play_Nothing")));
+}
+
+TEST_F(Sound, MusicReachesADeviceAndAMissingDeviceIsOnlyAWarning) {
+    const LogCapture log;
+    setenv("SDL_AUDIODRIVER", "nonesuch", true);
+    Service<Audio>().OpenDevice();
+    PostSound("Play_BGM_Main");
+    EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("no sound device")));
+
+    const auto recording = data / "recording.raw";
+    setenv("SDL_AUDIODRIVER", "disk", true);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
+    Service<Audio>().OpenDevice();
+    unsetenv("SDL_AUDIODRIVER");
+    PostSound("Play_BGM_Main");
+    EXPECT_TRUE(RunUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Files::Read(recording).find_first_not_of('\0') != std::string::npos;
+    }));
 }
 
 TEST_F(Sound, TheStoredSwitchesApplyAtStartAndAVideoDoesNotUndoThem) {
