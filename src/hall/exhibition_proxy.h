@@ -34,12 +34,23 @@ public:
     void SetJade(UJade& uJade);
     void StartTourBus();
 
+    // The analytics of a step on each track.
+    void TicketPostLevelUpEvent(int beforeLevel, int level) const;
+    void VisitorPostLevelUpEvent(int beforeLevel, int level) const;
+    void TorchPostLevelUpEvent(int beforeLevel, int level) const;
+    void TourBusPostLevelUpEvent(int beforeLevel, int level) const;
+    void RealTorchLevelUpEvent(int beforeLevel, int level) const;
+    void SweepBotLevelUpEvent(int beforeLevel, int level) const;
+
     // Each reaches 0 when its pop-up has had its one chance of this run.
     int EnterExhibitionNum = -1;
     int EnterGiftNum = -1;
     int EnterTigerNum = -1;
     float VisitorSpeedUpPower = 0; ///< Seconds for which walkers are boosted.
     bool IDFASettingOpened = false;
+
+private:
+    void Update() override;
 };
 
 } // namespace Quorvane

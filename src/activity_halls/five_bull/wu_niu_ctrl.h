@@ -8,6 +8,8 @@ namespace Quorvane {
 class WuNiuCtrl final : public SingletonForMono<WuNiuCtrl> {
 public:
     void Startup() override;
+
+    Ref<Node> AwardGoldTrans; ///< The parent of its coins.
 };
 
 } // namespace Quorvane

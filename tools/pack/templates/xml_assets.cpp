@@ -39,6 +39,30 @@ void TurnIntoWindow(Element& window) {
         SetDefault(window, "stretch", "0");
 }
 
+Element* FindNode(Element& root, std::string_view path) {
+    Element* node = &root;
+    for (const std::string& name : Split(path, '/')) {
+        const auto child = std::ranges::find(node->children, name, [](const Element& e) { return e.Get("name"); });
+        if (child == node->children.end())
+            return nullptr;
+        node = &*child;
+    }
+    return node;
+}
+
+/// Moves what each `<Under path="...">` of a scene holds into the node at that path, whichever file made that node.
+void GraftBranches(Element& scene) {
+    const auto tail = std::ranges::stable_partition(scene.children, [](const Element& e) { return e.tag != "Under"; });
+    std::vector<Element> branches(std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
+    scene.children.erase(tail.begin(), tail.end());
+    for (Element& branch : branches) {
+        Element* parent = FindNode(scene, branch.Require("path"));
+        if (!parent)
+            branch.Fail(fmt::format("the scene has no node \"{}\"", branch.Get("path")));
+        std::ranges::move(branch.children, std::back_inserter(parent->children));
+    }
+}
+
 /// Gathers the expanded assets of all files, and hands them to the pack.
 class XmlAssetMaker {
 public:
@@ -65,6 +89,7 @@ public:
         for (auto& [name, scene] : scenes_) {
             scene.tag = "Node";
             SetDefault(scene, "bundle", kSceneFolder);
+            pack_.Reporting(scene.place, [&root = scene] { GraftBranches(root); });
             AddXml(std::move(scene));
         }
         pack_.InParallel(meshes_.size(), [&](size_t index) {
