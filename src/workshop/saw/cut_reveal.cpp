@@ -3,7 +3,7 @@
 #include "platform/animation/animator.h"
 #include "platform/render/material.h"
 #include "platform/render/particles.h"
-#include "platform/scene/template.h"
+#include "workshop/effect_copy.h"
 #include "workshop/saw/sliced_stone.h"
 
 namespace Quorvane {
@@ -26,10 +26,7 @@ REGISTER_COMPONENT(CutReveal);
 void CutReveal::Play(const SlicedStone& half) {
     view->SetTrigger("Reveal");
 
-    const Ref<Node> source = half.SliceSuccess ? jadeLight : rockDust;
-    const Ref<Node> effect = Instantiate(*source, source->Parent());
-    effect->SetActive(true);
-    effect->Destroy(kEffectSeconds);
+    const Ref<Node> effect = PlayCopyOf(half.SliceSuccess ? jadeLight : rockDust, kEffectSeconds);
     if (!half.SliceSuccess)
         return;
     for (const Ref<Particles>& layer : effect->FindAllInChildren<Particles>()) {

@@ -1,0 +1,94 @@
+#include "workshop/windows/workshop_window.h"
+
+#include "foundation/localization/locale_manager.h"
+#include "foundation/save/user_manager.h"
+#include "foundation/sound/sound_manager.h"
+#include "foundation/tables/table_manager.h"
+#include "foundation/ui/ui_helper.h"
+#include "foundation/ui/ui_manager.h"
+#include "foundation/util/util.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "stone/booth/booth_manager.h"
+#include "workshop/effect_copy.h"
+#include "workshop/saw/sliced_stone.h"
+#include "workshop/workshop_ctrl.h"
+
+namespace Quorvane {
+namespace {
+
+constexpr float kStoneOpenEffectSeconds = 10;
+
+} // namespace
+
+REGISTER_COMPONENT(UI_WorkshopLogic);
+
+void UI_Workshop::Init() {
+    FindWidget(m_TitleBg, "m_TitleBg");
+    FindWidget(m_Level, "m_TitleBg/m_Level");
+    FindWidget(m_LevelName, "m_TitleBg/m_LevelName");
+    FindWidget(m_LevelUpBtn, "m_LevelUpBtn");
+    FindWidget(m_PriceItem, "m_LevelUpBtn/m_PriceItem");
+    FindWidget(m_LevelUpPrice, "m_LevelUpBtn/m_PriceItem/m_LevelUpPrice");
+    FindWidget(m_SelectSawBtn, "m_SelectSawBtn");
+    FindWidget(m_StoneOpenVFX, "m_StoneOpenVFX");
+}
+
+void UI_WorkshopLogic::SetInterestNotify() {
+    mNotificationList = {STONE_CHANGE_SAW_TABLE, SAW_TABLE_LEVEL_UP, STONE_SLICE_END, STONE_SLICE_COMPLETE,
+                         GUIDE_STONE_SLICE_MOVING};
+}
+
+void UI_WorkshopLogic::Ready() {
+    UIHelper::AddButtonClick(m_LevelUpBtn, [] { UIManager::Instance().OpenWndBy(Wnd::SawLevelUp); });
+    UIHelper::AddButtonClick(m_SelectSawBtn, [] { UIManager::Instance().OpenWndBy(Wnd::SawSkin); });
+    PostSound("Play_QieErDao");
+    PostSound("Stop_DaoJiShi");
+    RefreshTitle();
+    SendNotification(STONE_OPEN_ELECTRIC_SAW, true);
+    BoothManager::Instance().pWorkshopCtrl->SetBackdrop("T_Slice_BG.png");
+}
+
+void UI_WorkshopLogic::HandleNotification(const NotifyArgs& args) {
+    switch (args.NotifyID) {
+    case STONE_SLICE_END:
+        PlayCopyOf(m_StoneOpenVFX, kStoneOpenEffectSeconds);
+        break;
+    case STONE_SLICE_COMPLETE:
+        OpenSliceResult(args.Args);
+        break;
+    case GUIDE_STONE_SLICE_MOVING:
+        m_SelectSawBtn->SetActive(false);
+        break;
+    default:
+        RefreshTitle();
+        RefreshLevelUpButton();
+    }
+}
+
+void UI_WorkshopLogic::RefreshTitle() {
+    const PSawTable& table = GetRow<PSawTable>(Player().SawTableForSlice);
+    m_Level->SetText(LocaleManager::GetString("cs_format_3", table.level));
+    m_LevelName->SetText(LocaleManager::GetTableTranslateString(table, "name"));
+}
+
+void UI_WorkshopLogic::RefreshLevelUpButton() {
+    if (const PSawTable* next = FindRow<PSawTable>(Player().SawTableLevel + 1)) {
+        m_LevelUpPrice->SetText(Util::ToReadableNumber(next->upgrade_cost_gold));
+        return;
+    }
+    m_PriceItem->SetActive(false);
+    UIHelper::Get<Text>(&m_LevelUpBtn->GetNode(), "Text")->SetText(LocaleManager::GetString("prefab_text_48"));
+    m_LevelUpBtn->SetInteractable(false);
+}
+
+void UI_WorkshopLogic::OpenSliceResult(const Arg& slicedStone) {
+    if (!slicedStone.As<Ref<SlicedStone>>())
+        return;
+    UIManager::Instance().OpenWndBy(Wnd::SliceResult);
+    SendNotification(STONE_OPEN_SLICE_RESULT, slicedStone);
+    CloseSelf();
+}
+
+} // namespace Quorvane
