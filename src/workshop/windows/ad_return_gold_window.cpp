@@ -6,6 +6,7 @@
 #include "foundation/localization/locale_manager.h"
 #include "foundation/ui/ui_helper.h"
 #include "foundation/ui/ui_manager.h"
+#include "foundation/windows/transition_panel.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "workshop/saw/sliced_stone.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int kOfferShownAction = 1;
 constexpr int kVideoAskedAction = 2;
 constexpr int kRewardByItemId = 0;
-constexpr float kTransitionSeconds = 1;
 
 bool PayRefund(int amount) {
     if (!TicketRefund::Grant(amount)) {
@@ -48,7 +48,7 @@ void UI_AdReturnGoldLogic::Ready() {
 
 void UI_AdReturnGoldLogic::HandleNotification(const NotifyArgs& args) {
     if (args.NotifyID == COMMON_REWARD_BACK) {
-        StartRoutine(ReturnToHall());
+        ChangeAreaBehindPanel(Bind(this, &UI_AdReturnGoldLogic::ReturnToHall));
     } else if (const auto opened = args.Args.As<Ref<SlicedStone>>()) {
         slicedStone = opened;
         m_ReturnGoldText->SetText(std::to_string(TicketRefund::Amount()));
@@ -58,7 +58,7 @@ void UI_AdReturnGoldLogic::HandleNotification(const NotifyArgs& args) {
 
 void UI_AdReturnGoldLogic::OnAdClick() {
     if (TicketRefund::LeftToday() <= 0) {
-        m_AdReturnGoldBtn->SetInteractable(false);
+        m_AdReturnGoldBtn->interactable = false;
         UIHelper::ShowTips(LocaleManager::GetString("cs_showtips_22"));
         return;
     }
@@ -69,17 +69,11 @@ void UI_AdReturnGoldLogic::OnAdClick() {
     });
 }
 
-Routine UI_AdReturnGoldLogic::ReturnToHall() {
-    // Closing the window now would end this routine and leave the panel up.
-    m_CloseBtn->SetInteractable(false);
-    UIManager& windows = UIManager::Instance();
-    windows.OpenWndBy(Wnd::TransitionPanel);
-    co_await Seconds(kTransitionSeconds);
+void UI_AdReturnGoldLogic::ReturnToHall() {
     if (slicedStone)
         slicedStone->Hide();
     CloseSelf();
     SendNotification(STONE_CLOSE_AD_RETURN_GOLD_WND);
-    windows.HideWnd(Wnd::TransitionPanel);
 }
 
 } // namespace Quorvane

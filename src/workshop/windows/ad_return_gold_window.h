@@ -26,7 +26,7 @@ class UI_AdReturnGoldLogic final : public UI_AdReturnGold {
     void HandleNotification(const NotifyArgs& args) override;
 
     void OnAdClick();
-    Routine ReturnToHall();
+    void ReturnToHall();
 
     Ref<SlicedStone> slicedStone;
 

@@ -66,7 +66,7 @@ void UI_SliceResultLogic::Ready() {
     const bool hasCore = stone && stone->IsHaveCore;
     m_CarveBtn->SetActive(hasCore);
     m_SellBtn->SetActive(!hasCore);
-    m_SellBtn->SetInteractable(false);
+    m_SellBtn->interactable = false;
 }
 
 void UI_SliceResultLogic::HandleNotification(const NotifyArgs& args) {
@@ -88,7 +88,7 @@ void UI_SliceResultLogic::ShowResult() {
         DescribeJade(GetRow<PStoneCore>(stone->CoreId));
     else
         m_SellPrice->SetText(kRubblePrice);
-    m_CarveBtn->SetInteractable(success);
+    m_CarveBtn->interactable = success;
     if (const PStoneCore* core = FindRow<PStoneCore>(stone->CoreId))
         ShowStars(success ? core->score : 0);
 
@@ -159,7 +159,7 @@ Routine UI_SliceResultLogic::PlayFailure() {
         UIManager::Instance().OpenWndBy(Wnd::AdReturnGold);
         SendNotification(STONE_OPEN_AD_RETURN_GOLD_WND, slicedStone);
     }
-    m_SellBtn->SetInteractable(true);
+    m_SellBtn->interactable = true;
 }
 
 void UI_SliceResultLogic::Carve() {

@@ -80,7 +80,7 @@ void UI_WorkshopLogic::RefreshLevelUpButton() {
     }
     m_PriceItem->SetActive(false);
     UIHelper::Get<Text>(&m_LevelUpBtn->GetNode(), "Text")->SetText(LocaleManager::GetString("prefab_text_48"));
-    m_LevelUpBtn->SetInteractable(false);
+    m_LevelUpBtn->interactable = false;
 }
 
 void UI_WorkshopLogic::OpenSliceResult(const Arg& slicedStone) {
