@@ -49,16 +49,16 @@ public:
     void Turn(PublisherSdk::Page page) {
         for (const Ref<Node>& sheet : m_Pages->Children())
             sheet->SetActive(sheet->SiblingIndex() == static_cast<int>(page));
+        UIHelper::AddButtonClick(m_Confirm, [this, page] {
+            CloseSelf();
+            Service<LocalPublisher>().NotePageClosed(page);
+        });
     }
 
 private:
     void Init() override {
         FindWidget(m_Pages, "Root/m_Pages");
         FindWidget(m_Confirm, "Root/m_Confirm");
-    }
-
-    void Ready() override {
-        UIHelper::AddButtonClick(m_Confirm, [this] { CloseSelf(); });
     }
 
     Ref<Node> m_Pages;

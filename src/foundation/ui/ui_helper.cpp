@@ -6,6 +6,7 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/util.h"
+#include "platform/host/desktop.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
 
@@ -76,6 +77,11 @@ void ShowMessage(std::string_view message) {
 void ShowConfirm(std::string_view tips, Action callback) {
     UIManager::Instance().OpenWndBy(Wnd::Confirm);
     SendNotification(POP_CONFIRM, ArgMap{{"tips", tips}, {"callback", callback}});
+}
+
+void CopyString(const std::string& text) {
+    ShowTips("cs_showtips_5");
+    Service<Desktop>().SetClipboard(text);
 }
 
 void SetLayer(Ref<Node> go, std::string_view layerName) {

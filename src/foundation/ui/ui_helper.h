@@ -52,6 +52,9 @@ void ShowMessage(std::string_view message);
 /// A question; `callback` runs if the player confirms.
 void ShowConfirm(std::string_view tips, Action callback);
 
+/// Puts a text on the clipboard, and says so.
+void CopyString(const std::string& text);
+
 /// Puts a node and its active descendants on a layer.
 void SetLayer(Ref<Node> go, std::string_view layerName);
 

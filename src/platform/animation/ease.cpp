@@ -69,9 +69,9 @@ float Eased(Ease ease, float t) {
 
 std::optional<Ease> EaseNamed(std::string_view name) {
     constexpr std::pair<std::string_view, Ease> kNames[] = {
-        {"linear", Ease::Linear},    {"smooth", Ease::Smooth},          {"step", Ease::Step},
-        {"in-sine", Ease::InSine},   {"out-sine", Ease::OutSine},       {"in-quad", Ease::InQuad},
-        {"out-quad", Ease::OutQuad}, {"in-back", Ease::InBack},         {"out-back", Ease::OutBack},
+        {"linear", Ease::Linear},          {"smooth", Ease::Smooth},        {"step", Ease::Step},
+        {"in-sine", Ease::InSine},         {"out-sine", Ease::OutSine},     {"in-quad", Ease::InQuad},
+        {"out-quad", Ease::OutQuad},       {"in-back", Ease::InBack},       {"out-back", Ease::OutBack},
         {"out-elastic", Ease::OutElastic}, {"out-bounce", Ease::OutBounce},
     };
     for (const auto& [known, ease] : kNames) {

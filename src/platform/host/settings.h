@@ -48,6 +48,7 @@ struct Settings {
     struct StandIn {
         int initError = 0;
         int loginError = 0;
+        int feedbackError = 0;
         int videoLoadError = 0;
         float videoLoadSeconds = 0;
         float videoSeconds = 3;
@@ -56,6 +57,7 @@ struct Settings {
     } publisher;
 
     std::map<std::string, std::string, std::less<>> abValues;
+    std::string siteUrl;
     std::string archivePassword;
     std::string launchLink;
     std::string deviceId;

@@ -84,6 +84,21 @@ std::unique_ptr<RewardedVideo> LocalPublisher::CreateRewardedVideo() {
     return video;
 }
 
+void LocalPublisher::OpenPage(Page page) {
+    if (const int error = Service<Settings>().publisher.feedbackError; error != 0 && page == Page::Feedback) {
+        CallIfSet(feedback_.failed, error, "the feedback page is set to fail");
+        return;
+    }
+    pageOpened.Raise(page);
+    if (page == Page::Feedback)
+        CallIfSet(feedback_.opened);
+}
+
+void LocalPublisher::NotePageClosed(Page page) {
+    if (page == Page::Feedback)
+        CallIfSet(feedback_.closed, false);
+}
+
 void LocalPublisher::Step() {
     if (video_)
         video_->Advance(Time::UnscaledDelta());

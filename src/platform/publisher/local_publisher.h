@@ -30,7 +30,11 @@ public:
 
     std::unique_ptr<RewardedVideo> CreateRewardedVideo() override;
     void BlockPersonalisedAds(bool blocked) override { personalisedAdsBlocked_ = blocked; }
-    void OpenPage(Page page) override { pageOpened.Raise(page); }
+    void SetFeedbackCallbacks(FeedbackCallbacks callbacks) override { feedback_ = std::move(callbacks); }
+    void OpenPage(Page page) override;
+
+    /// Whoever shows a page says when the player has closed it.
+    void NotePageClosed(Page page);
 
     bool PersonalisedAdsBlocked() const { return personalisedAdsBlocked_; }
 
@@ -52,6 +56,7 @@ private:
     IdentityCallbacks identity_;
     LoginCallbacks login_;
     Ref<PlaceholderVideo> video_;
+    FeedbackCallbacks feedback_;
     bool personalisedAdsBlocked_ = false;
 };
 

@@ -84,6 +84,12 @@ public:
         std::function<void(int code, const std::string& message, const std::string& mode)> failed;
     };
 
+    struct FeedbackCallbacks {
+        std::function<void()> opened;
+        SdkFailure failed;
+        std::function<void(bool sent)> closed;
+    };
+
     enum class Page { UserAgreement, Privacy, Feedback };
 
     virtual ~PublisherSdk() = default;
@@ -101,6 +107,7 @@ public:
 
     virtual std::unique_ptr<RewardedVideo> CreateRewardedVideo() = 0;
     virtual void BlockPersonalisedAds(bool blocked) = 0;
+    virtual void SetFeedbackCallbacks(FeedbackCallbacks callbacks) = 0;
     virtual void OpenPage(Page page) = 0;
 };
 

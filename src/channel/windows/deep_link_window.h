@@ -1,0 +1,26 @@
+#pragma once
+
+#include "foundation/bases/component_singleton.h"
+#include "foundation/ui/ui_base.h"
+
+namespace Quorvane {
+
+class UI_DeepLink : public UIBase {
+protected:
+    void Init() override;
+
+    Ref<Button> m_DeepButton;
+};
+
+/// A button that leads back to the app that opened the game.
+class UI_DeepLinkLogic final : public UI_DeepLink {
+    void Ready() override;
+    void OnDeepButtonClicked();
+
+    /// Empty when the link names none.
+    static std::string GetBackUrl();
+};
+
+class DeepLinkProxy final : public ProxyBase<DeepLinkProxy> {};
+
+} // namespace Quorvane
