@@ -33,6 +33,7 @@ void UI_Workshop::Init() {
     FindWidget(m_LevelUpPrice, "m_LevelUpBtn/m_PriceItem/m_LevelUpPrice");
     FindWidget(m_SelectSawBtn, "m_SelectSawBtn");
     FindWidget(m_StoneOpenVFX, "m_StoneOpenVFX");
+    FindWidget(m_Hint, "m_Hint");
 }
 
 void UI_WorkshopLogic::SetInterestNotify() {
@@ -53,6 +54,7 @@ void UI_WorkshopLogic::Ready() {
 void UI_WorkshopLogic::HandleNotification(const NotifyArgs& args) {
     switch (args.NotifyID) {
     case STONE_SLICE_END:
+        m_Hint->SetActive(false);
         PlayCopyOf(m_StoneOpenVFX, kStoneOpenEffectSeconds);
         break;
     case STONE_SLICE_COMPLETE:

@@ -17,6 +17,7 @@ protected:
     Ref<Text> m_LevelUpPrice;
     Ref<Button> m_SelectSawBtn;
     Ref<Node> m_StoneOpenVFX;
+    Ref<Node> m_Hint;
 };
 
 /// Lies over the saw while a stone is cut, and hands over to the result.
