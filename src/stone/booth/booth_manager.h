@@ -15,6 +15,7 @@ namespace Quorvane {
 class BoothCtrl;
 class StoneItemCtrl;
 class WorkshopCtrl;
+struct PExhibitionTable;
 
 /// What a roll decided about one stone.
 struct RolledStone {
@@ -35,21 +36,27 @@ public:
     void Init(int id, int cost);
     void QuitBooth();
 
-    /// One stone for the tiger's guessing game.
-    RolledStone RandStoneFun();
+    /// One stone for the tiger's guessing game, which numbers its stones in place of slots.
+    RolledStone RandStoneFun(int stoneCount) const;
 
     /// Moves the booth's core into this stone, to show in window 1 or 2.
     void SetHaveCore(const UStone& coreStone, int iHaveCoreJMJIndex);
+
+    /// Points `goHaveCoreStoneCtrl` at the stone that holds the core.
     void SetHaveStoneCore();
 
     // The stone in the current slot; null when there is none.
     Ref<StoneItemCtrl> CurrentStoneCtrl() const;
     std::shared_ptr<UStone> CurrentUStone() const;
     Ref<Node> GetSlot() const;
+    void SetCurrentStoneCtrl(Ref<StoneItemCtrl> stone) { stoneCtrlDict[iCurrentSlot] = stone; }
 
     /// Whether the window just opened shows the core.
     bool IsHaveCoreJMJIndex() const;
     float PowerFillAmout() const;
+
+    /// The room of the booth's table, by which the analytics know a stone's road.
+    int MapChapter() const;
 
     // The booth in play.
     const PBooth* pBooth = nullptr;
@@ -77,6 +84,19 @@ public:
     int iWuNiuCount = 0; ///< Halvings of the price left at a priced booth.
     int FightingActivityId = -1;
     int iRealCostMoney = 0;
+    int iMayStoneCoreProtectCount = 0; ///< Booths in a row that might have had a may-core pair, and had none.
+
+private:
+    int ChooseJadeIndex(const PExhibitionTable& table) const;
+
+    /// The two positions whose stones look alike, the one with the core first; empty when the booth has no such pair.
+    std::vector<int> RollMayCorePair();
+    void AddJadeIconDict();
+
+    // By the position in which a stone was rolled.
+    std::vector<int> stoneList;
+    std::vector<int> stoneNoneCoreList;
+    std::vector<int> stoneHaveCoreList;
 };
 
 } // namespace Quorvane

@@ -1,0 +1,145 @@
+#include "stone/windows/charge_booth_windows.h"
+
+#include "foundation/localization/locale_manager.h"
+#include "foundation/save/user_manager.h"
+#include "foundation/sound/sound_manager.h"
+#include "foundation/ui/ui_helper.h"
+#include "foundation/ui/ui_manager.h"
+#include "platform/core/format.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "stone/booth/booth_ctrl.h"
+#include "stone/booth/booth_manager.h"
+#include "stone/booth/stone_item_ctrl.h"
+
+namespace Quorvane {
+namespace {
+
+constexpr int kHalvingsPerVisit = 2;
+
+} // namespace
+
+REGISTER_COMPONENT(UI_ChargeBoothAreaLogic);
+REGISTER_COMPONENT(UI_ChargeBoothPreviewLogic);
+
+void UI_ChargeBoothArea::Init() {
+    FindWidget(m_txtCount, "m_txtCount");
+    FindWidget(m_btnSub, "m_btnSub");
+    FindWidget(m_btnHome, "m_btnHome");
+    FindWidget(m_CoinNum, "Coin/Image/m_CoinNum");
+}
+
+void UI_ChargeBoothAreaLogic::SetInterestNotify() {
+    mNotificationList = {BOOTH_INIT, BOOTH_CLOSE, BOOTH_WN_SUB_GOLD, GOLD_CHANGED};
+}
+
+void UI_ChargeBoothAreaLogic::Ready() {
+    ShowStall();
+    UIHelper::AddButtonClick(m_btnSub, this, &UI_ChargeBoothAreaLogic::OnSubClick);
+    UIHelper::AddButtonClick(m_btnHome, this, &UI_ChargeBoothAreaLogic::OnHomeClick);
+    UpdateHeader();
+    UpdateCount();
+}
+
+void UI_ChargeBoothAreaLogic::HandleNotification(const NotifyArgs& args) {
+    if (args.NotifyID == BOOTH_INIT)
+        OnBoothEntered();
+    else if (args.NotifyID == BOOTH_CLOSE)
+        CloseChargeBoothAreaWnd();
+    else if (args.NotifyID == BOOTH_WN_SUB_GOLD)
+        HalvePrices();
+    else
+        UpdateHeader();
+}
+
+void UI_ChargeBoothAreaLogic::OnBoothEntered() {
+    BoothManager& booth = BoothManager::Instance();
+    booth.iWuNiuCount = kHalvingsPerVisit;
+    booth.FightingActivityId = Hall().WuNiuRoom.FightingActivity;
+    UpdateGold();
+    UpdateCount();
+}
+
+void UI_ChargeBoothAreaLogic::HalvePrices() {
+    BoothManager& booth = BoothManager::Instance();
+    --booth.iWuNiuCount;
+    for (const auto& [slot, stone] : booth.stoneCtrlDict) {
+        // The larger half stays, so that no stone becomes free.
+        stone->uStone->iCoin -= stone->uStone->iCoin / 2;
+    }
+    UpdateGold();
+    UpdateCount();
+}
+
+void UI_ChargeBoothAreaLogic::UpdateGold() {
+    for (const auto& [slot, stone] : BoothManager::Instance().stoneCtrlDict)
+        GetNode().Find<Text>(Format("Coin{0}/m_CoinNum{0}", slot))->SetText(std::to_string(stone->uStone->iCoin));
+}
+
+void UI_ChargeBoothAreaLogic::UpdateHeader() {
+    m_CoinNum->SetText(std::to_string(Hall().Gold));
+}
+
+void UI_ChargeBoothAreaLogic::UpdateCount() {
+    m_txtCount->SetText(LocaleManager::GetString("cs_format_2", BoothManager::Instance().iWuNiuCount));
+}
+
+void UI_ChargeBoothAreaLogic::OnSubClick() {
+    if (BoothManager::Instance().iWuNiuCount > 0)
+        UIManager::Instance().OpenWndBy(Wnd::PopSubGold);
+    else
+        UIHelper::ShowTips("cs_showtips_3");
+}
+
+void UI_ChargeBoothAreaLogic::OnHomeClick() {
+    PostSound("Stop_TiaoShiTou");
+    CloseChargeBoothAreaWnd();
+    SendNotification(BOOTH_CLOSE);
+}
+
+void UI_ChargeBoothPreview::Init() {
+    FindWidget(m_btnOk, "m_btnOk");
+    FindWidget(m_btnHome, "m_btnHome");
+    FindWidget(m_CoinNum, "Coin/m_CoinNum");
+    FindWidget(m_HeadCoinNum, "HeadCoin/Image/m_HeadCoinNum");
+}
+
+void UI_ChargeBoothPreviewLogic::Ready() {
+    UIHelper::AddButtonClick(m_btnHome, this, &UI_ChargeBoothPreviewLogic::OnHomeClick);
+    UIHelper::AddButtonClick(m_btnOk, this, &UI_ChargeBoothPreviewLogic::OnOkClick);
+    UpdateHeader();
+    if (const std::shared_ptr<UStone> stone = BoothManager::Instance().CurrentUStone()) {
+        m_CoinNum->SetText(std::to_string(stone->iCoin));
+        if (Hall().Gold < stone->iCoin)
+            m_CoinNum->color = kRed;
+    }
+}
+
+void UI_ChargeBoothPreviewLogic::UpdateHeader() {
+    m_HeadCoinNum->SetText(std::to_string(Hall().Gold));
+}
+
+void UI_ChargeBoothPreviewLogic::OnOkClick() {
+    BoothManager& booth = BoothManager::Instance();
+    const int price = booth.CurrentStoneCtrl()->uStone->iCoin;
+    if (Hall().Gold < price) {
+        UIHelper::ShowTips("cs_showtips_4");
+        return;
+    }
+    Hall().AddCoin(-price);
+    MarkSaveChanged();
+    SendNotification(GOLD_CHANGED);
+    booth.pBoothCtrl->goBackBgPlane->SetActive(false);
+    TakeStoneToWorkshop();
+    CloseSelf();
+}
+
+void UI_ChargeBoothPreviewLogic::OnHomeClick() {
+    BoothManager& booth = BoothManager::Instance();
+    booth.CurrentStoneCtrl()->uStone->currentStage = StoneStage::BuyArea;
+    booth.pBoothCtrl->WNPreviewToArea();
+    UIManager::Instance().OpenWndBy(Wnd::ChargeBoothArea)->GetComponent<UI_ChargeBoothAreaLogic>()->UpdateGold();
+    CloseSelf();
+}
+
+} // namespace Quorvane
