@@ -43,7 +43,7 @@ public:
 
     /// Shows every door as its record has it, and opens those that wait for it.
     void SetDoorState();
-    Routine EnterWuNiuLib();
+    void EnterWuNiuLib();
 
     // The blessing bag's analytics: it has come, and it has been tapped.
     void Appear();

@@ -9,6 +9,7 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/tables/config.h"
 #include "foundation/ui/ui_manager.h"
+#include "foundation/windows/transition_panel.h"
 #include "hall/bots/sweep_bot_ctrl.h"
 #include "hall/buildings/exhibition_fountain_ctrl.h"
 #include "hall/exhibition_ctrl.h"
@@ -23,7 +24,6 @@ namespace {
 
 using namespace Const;
 
-constexpr float kWipeSeconds = 1;
 constexpr float kGmHoldSeconds = 5;
 
 Ref<Collider2D> PickTapTarget(Vec2 screenPoint) {
@@ -76,7 +76,7 @@ void ExhibitionCtrl::RouteTap(Node& hit) {
     else if (layer == LAYER_DIG_SHOP && Hall().DigShop.Id >= 1)
         UIManager::Instance().OpenWndBy(Wnd::DigShop);
     else if (layer == LAYER_DIG_WUNIU && Hall().GetRoomByProtoId(WUNIU_ROOM))
-        StartRoutine(EnterWuNiuLib());
+        EnterWuNiuLib();
     else if (layer == LAYER_TIGER && Hall().GetStars() >= ConfigInt(KEY_TIGER_UNLOCKING_STAR))
         EnterTigerLib();
     else if (layer == LAYER_FOUNTAIN)
@@ -100,14 +100,12 @@ void ExhibitionCtrl::OpenBlessingBag() {
     SendNotification(BLESSINGBAG_INIT);
 }
 
-Routine ExhibitionCtrl::EnterWuNiuLib() {
-    auto& windows = UIManager::Instance();
-    windows.OpenWndBy(Wnd::TransitionPanel);
-    co_await Seconds(kWipeSeconds);
-    WuNiuLibCtrl::Instance().Init();
-    windows.OpenWndBy(Wnd::WuNiuLib);
-    windows.HideWnd(Wnd::TransitionPanel);
-    windows.CloseWndBy(Wnd::Exhibition);
+void ExhibitionCtrl::EnterWuNiuLib() {
+    ChangeAreaBehindPanel([] {
+        WuNiuLibCtrl::Instance().Init();
+        UIManager::Instance().OpenWndBy(Wnd::WuNiuLib);
+        UIManager::Instance().CloseWndBy(Wnd::Exhibition);
+    });
 }
 
 void ExhibitionCtrl::HandleFingerUp(const Finger& finger) {

@@ -3,6 +3,7 @@
 #include "drive/command.h"
 #include "drive/targets.h"
 #include "foundation/game_setting.h"
+#include "foundation/save/user_manager.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/window_names.h"
 #include "guide/records/guide_progress.h"
@@ -27,7 +28,7 @@ void UntilHall(Driver& driver) {
     driver.Frames(2);
 }
 
-/// Marks every group of the guide as played to its last step.
+/// Marks every group of the guide as played to its last step, and opens the door that its first step opens.
 void SkipGuide() {
     std::map<int, const PBeginnerGuide*> lastSteps;
     for (const PBeginnerGuide& step : TableManager::Instance().GetPBeginnerGuideData()) {
@@ -39,6 +40,7 @@ void SkipGuide() {
         Service<Preferences>().SetInt(GuideFlagKey(group), 1);
         Service<Preferences>().SetInt(GuideLastKey(group), step->id);
     }
+    Hall().RoomList.front()->DoorState = UExhibitionRoom::kDoorOpen;
 }
 
 } // namespace
