@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stone/finger_drag.h"
+#include "platform/input/finger_drag.h"
 
 namespace Quorvane {
 

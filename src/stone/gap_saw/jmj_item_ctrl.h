@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/input/finger_drag.h"
 #include "platform/render/camera.h"
-#include "stone/finger_drag.h"
 
 namespace Quorvane {
 

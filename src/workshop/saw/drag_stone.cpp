@@ -2,7 +2,6 @@
 
 #include "foundation/notify/ex_notify.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
 #include "stone/booth/booth_manager.h"
 #include "stone/booth/stone_item_ctrl.h"
 #include "workshop/workshop_ctrl.h"
@@ -21,64 +20,32 @@ float Decayed(float energy) {
     return std::max(0.0f, energy - kEnergyDecay);
 }
 
-Vec2 MeanFingerMovement() {
-    const std::span<const Finger> fingers = Service<Input>().Fingers();
-    Vec2 mean{0};
-    for (const Finger& finger : fingers)
-        mean += finger.Delta() / static_cast<float>(fingers.size());
-    return mean;
-}
-
 } // namespace
 
 void DragStone::OnCreate() {
     stoneCtrl = GetComponent<StoneItemCtrl>();
 }
 
-void DragStone::OnEnable() {
-    Input& input = Service<Input>();
-    input.fingerDown.Add(this, &DragStone::HandleFingerDown);
-    input.fingerHeld.Add(this, &DragStone::HandleFingerSet);
-    input.fingerUp.Add(this, &DragStone::HandleFingerUp);
-}
-
-void DragStone::OnDisable() {
-    Input& input = Service<Input>();
-    input.fingerDown.Remove(this);
-    input.fingerHeld.Remove(this);
-    input.fingerUp.Remove(this);
-}
-
-void DragStone::HandleFingerSet(const Finger&) {
-    const Finger* finger = Service<Input>().OnlyFinger();
-    if (!running || !finger || BoothManager::Instance().pWorkshopCtrl->IsSwallow)
-        return;
-
-    delta += finger->ScaledDelta();
+void DragStone::OnHold(const Finger&) {
     UStone& stone = *stoneCtrl->uStone;
-    if (stone.Rotating || dragging || glm::length(delta) < DragThreshold || !IsVertical(delta))
+    if (BoothManager::Instance().pWorkshopCtrl->IsSwallow || stone.Rotating || dragging)
         return;
-    dragging = true;
-    stone.Dragging = true;
-    tempSensitivity = Sensitivity;
+    if (HasMovedEnough() && IsUpright()) {
+        dragging = true;
+        stone.Dragging = true;
+        tempSensitivity = Sensitivity;
+    }
 }
 
-void DragStone::HandleFingerUp(const Finger&) {
+void DragStone::OnRelease() {
     dragging = false;
-    running = false;
-    delta = Vec2(0);
     stoneCtrl->uStone->Dragging = false;
     CallIfSet(OnMoving, 0.0f);
 }
 
-bool DragStone::IsVertical(Vec2 movement) const {
-    const float fromUp = std::abs(glm::degrees(std::atan2(movement.x, movement.y)));
-    return fromUp <= DesiredAngle || fromUp >= 180 - DesiredAngle;
-}
-
 void DragStone::Update() {
     const float lastEnergy = energy;
-    if (running && dragging && !stoneCtrl->uStone->Rotating) {
+    if (dragging && !stoneCtrl->uStone->Rotating) {
         UpdateEnergy();
         FollowFinger();
     } else {

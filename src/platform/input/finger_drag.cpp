@@ -1,4 +1,4 @@
-#include "stone/finger_drag.h"
+#include "platform/input/finger_drag.h"
 
 #include "platform/input/input.h"
 

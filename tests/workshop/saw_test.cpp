@@ -1,0 +1,95 @@
+#include "foundation/ui/ui_manager.h"
+#include "platform/physics/collider_3d.h"
+#include "platform/render/mesh_renderer.h"
+#include "stone/booth/booth_manager.h"
+#include "stone/booth/stone_item_ctrl.h"
+#include "support/game_test.h"
+#include "support/save_test.h"
+#include "workshop/saw/sliced_stone.h"
+
+namespace Quorvane {
+namespace {
+
+using testing::ElementsAre;
+
+class Saw : public GameTest {
+protected:
+    Saw() {
+        Play("hall\ninclude stone/to_workshop.steps");
+        stone = &BoothManager::Instance().CurrentStoneCtrl()->GetNode();
+        cuts = std::make_unique<NotificationLog>(
+            std::initializer_list{STONE_SLICE_START, STONE_SLICE_END, STONE_SLICE_COMPLETE});
+    }
+
+    Ref<SlicedStone> Cut() {
+        Play("include workshop/cut_stone.steps");
+        return cuts->args.back().As<Ref<SlicedStone>>();
+    }
+
+    Ref<Node> stone;
+    std::unique_ptr<NotificationLog> cuts;
+};
+
+TEST_F(Saw, OnlyAnUpwardDragWithTheListClosedMovesTheStone) {
+    const Vec3 rest = stone->Position();
+    Play("tap m_SelectSawBtn\ndrag 40 600 40 900 0.3\ntap SawSkinWnd/m_BackBtn");
+    Play("drag 300 600 600 850 0.3");
+    Play("drag 540 900 540 600 0.3");
+    EXPECT_EQ(stone->Position(), rest);
+
+    Play("drag 540 600 560 660 0.3\nexpect-hidden m_SelectSawBtn");
+    EXPECT_GT(stone->Position().y, rest.y);
+    EXPECT_EQ(stone->Position().x, rest.x);
+    EXPECT_THAT(cuts->ids, testing::IsEmpty());
+}
+
+TEST_F(Saw, ATurnedStoneIsCutOnceAndEndsSquareToTheCamera) {
+    Play("drag 300 700 560 700 0.3");
+    ASSERT_GT(stone->LocalEuler().y, 1);
+    const Ref<SlicedStone> half = Cut();
+    Play("drag 540 600 540 1700 0.3\nwait 2");
+    EXPECT_THAT(cuts->ids, ElementsAre(STONE_SLICE_START, STONE_SLICE_END, STONE_SLICE_COMPLETE));
+
+    Vec3 normal;
+    const float depth = half->GetCrossZDist(normal);
+    const Node& camera = half->workshopCamera->GetNode();
+    EXPECT_LT(glm::length(normal + camera.Forward()), glm::radians(0.01f));
+    EXPECT_NEAR(depth, half->hull->Position().z - camera.Position().z - 0.01f, 1e-4f);
+    EXPECT_FALSE(half->GetNode().Parent());
+    EXPECT_FALSE(Node::FindInScene("Upper_Hull"));
+}
+
+TEST_F(Saw, AFlickThatJumpsTheEdgeStillCuts) {
+    Play("drag 540 200 540 2100 0\nuntil SliceResultWnd");
+    EXPECT_THAT(cuts->ids, ElementsAre(STONE_SLICE_START, STONE_SLICE_END, STONE_SLICE_COMPLETE));
+}
+
+TEST_F(Saw, AStoneThatMissesTheBladeGoesBackForAnotherTry) {
+    stone->SetLocalPosition({0.2f, 0.15f, 0});
+    Play("drag 540 600 540 660 0.3");
+    EXPECT_THAT(cuts->ids, ElementsAre(STONE_SLICE_START, STONE_SLICE_END));
+    EXPECT_TRUE(Cut()->SliceSuccess);
+}
+
+TEST_F(Saw, ACrackLightsUpUnderAStyleUntilThatIsDropped) {
+    BoothManager& booth = BoothManager::Instance();
+    booth.CurrentUStone()->iCrackRate = 100;
+    const Ref<SlicedStone> half = Cut();
+    EXPECT_TRUE(half->IsCrack && half->Stone()->bGenCrack);
+    const Ref<MeshRenderer> crack = half->hull->Find<MeshRenderer>("Lower_Hull-Crack");
+    const auto isLit = [&] { return crack->materials[0]->GetFloat("Collision_Color_ONOFF") == 1; };
+
+    const Ref<Node> style = Node::Create("Style");
+    style->AddComponent<BoxCollider>()->size = Vec3(0.01f);
+    style->SetPosition(crack->GetNode().Position());
+    Play("wait 0.1");
+    EXPECT_FALSE(isLit());
+    style->SetLayer("CarveStyle");
+    Play("wait 0.1");
+    EXPECT_TRUE(isLit());
+    SendNotification(STONE_DROP_CARVE_STYLE);
+    EXPECT_FALSE(isLit());
+}
+
+} // namespace
+} // namespace Quorvane
