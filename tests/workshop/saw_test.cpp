@@ -1,4 +1,3 @@
-#include "foundation/ui/ui_manager.h"
 #include "platform/physics/collider_3d.h"
 #include "platform/render/mesh_renderer.h"
 #include "stone/booth/booth_manager.h"
@@ -18,7 +17,7 @@ protected:
         Play("hall\ninclude stone/to_workshop.steps");
         stone = &BoothManager::Instance().CurrentStoneCtrl()->GetNode();
         cuts = std::make_unique<NotificationLog>(
-            std::initializer_list{STONE_SLICE_START, STONE_SLICE_END, STONE_SLICE_COMPLETE});
+            std::initializer_list<CLIENT_NOTIFI_ID>{STONE_SLICE_START, STONE_SLICE_END, STONE_SLICE_COMPLETE});
     }
 
     Ref<SlicedStone> Cut() {
@@ -89,6 +88,19 @@ TEST_F(Saw, ACrackLightsUpUnderAStyleUntilThatIsDropped) {
     EXPECT_TRUE(isLit());
     SendNotification(STONE_DROP_CARVE_STYLE);
     EXPECT_FALSE(isLit());
+}
+
+class Refund : public GameTest {};
+
+TEST_F(Refund, ClaimingTheRewardLeavesTheWorkshopBehindThePanel) {
+    Play("hall\ninclude workshop/to_barren_result.steps");
+    NotificationLog leaving{STONE_CLOSE_AD_RETURN_GOLD_WND, MODULE_HIDE, BOOTH_CLOSE};
+    SendNotification(COMMON_REWARD_BACK);
+    Play(
+        "wait 0.9\nexpect-shown AdReturnGoldWnd\nwait 0.2\nexpect-hidden AdReturnGoldWnd\nexpect-hidden "
+        "SliceResultWnd");
+    EXPECT_THAT(leaving.ids, testing::UnorderedElementsAre(STONE_CLOSE_AD_RETURN_GOLD_WND, MODULE_HIDE, BOOTH_CLOSE));
+    Play("until-gone TransitionPanel");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "workshop/saw/crack_ctrl.h"
 
+#include "foundation/const.h"
 #include "foundation/notify/ex_notify.h"
 #include "foundation/ui/ui_helper.h"
 #include "platform/physics/collider_3d.h"
@@ -8,7 +9,7 @@
 namespace Quorvane {
 
 void CrackCtrl::Init() {
-    UIHelper::SetLayer(&GetNode(), "StoneCrack");
+    UIHelper::SetLayer(&GetNode(), Const::LAYER_STONE_CRACK);
     meshRenderer = GetComponent<MeshRenderer>();
     GetNode().AddComponent<MeshCollider>();
 
@@ -43,7 +44,7 @@ void CrackCollider::OnCreate() {
 }
 
 void CrackCollider::Report(const Collider& other, bool touches) {
-    if (other.GetNode().GetLayer() == Layer("CarveStyle"))
+    if (other.GetNode().GetLayer() == Layer(Const::LAYER_CARVE_STYLE))
         crackCtrl->Overlap(touches);
 }
 

@@ -1,13 +1,12 @@
 #include "workshop/saw/edge_collider.h"
 
+#include "foundation/const.h"
 #include "foundation/notify/ex_notify.h"
 #include "platform/physics/collider_3d.h"
 #include "workshop/saw/stone_saw.h"
 
 namespace Quorvane {
 namespace {
-
-constexpr const char* stoneLayer = "Stone";
 
 /// A stone that gets this high unnoticed has jumped the edge.
 constexpr float kForcedCutHeight = 0.04f;
@@ -20,15 +19,15 @@ void BladeLine::MeasureStone(const Node& edge, Vec3 farSide) {
     if (startPoint)
         return;
     const Vec3 position = edge.Position();
-    const std::optional<RayHit> entry = Physics::CastLine(position, EndOf(edge), stoneLayer);
+    const std::optional<RayHit> entry = Physics::CastLine(position, EndOf(edge), Const::LAYER_STONE);
     if (!entry)
         return;
-    if (const std::optional<RayHit> exit = Physics::CastLine(position + farSide, position, stoneLayer))
+    if (const std::optional<RayHit> exit = Physics::CastLine(position + farSide, position, Const::LAYER_STONE))
         startPoint = position - edge.Forward() * glm::distance(entry->point, exit->point);
 }
 
 bool BladeLine::MeetsStone(const Node& edge) const {
-    return startPoint && Physics::CastLine(*startPoint, EndOf(edge), stoneLayer);
+    return startPoint && Physics::CastLine(*startPoint, EndOf(edge), Const::LAYER_STONE);
 }
 
 void EdgeCollider::OnCreate() {

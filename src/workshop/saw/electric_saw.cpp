@@ -110,7 +110,7 @@ void ElectricSaw::DropUpperHalf(const SlicedHull& cut, const CutOutcome& outcome
 
 void ElectricSaw::KeepLowerHalf(SlicedHull& cut, const CutOutcome& outcome) {
     const Ref<Node> hull = cut.CreateLowerHullWithCore(stoneCtrl->GetNode(), outcome.face, outcome.crack);
-    hull->SetLayer("Stone");
+    hull->SetLayer(Const::LAYER_STONE);
     const Ref<Node> hullParent = WrapInHullParent(hull);
     const Ref<SlicedStone> half = hullParent->AddComponent<SlicedStone>();
     half->Init(stoneCtrl->uStone, outcome.result, static_cast<bool>(outcome.crack), false);

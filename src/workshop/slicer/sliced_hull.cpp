@@ -1,5 +1,6 @@
 #include "workshop/slicer/sliced_hull.h"
 
+#include "foundation/const.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider_3d.h"
 #include "platform/render/mesh_renderer.h"
@@ -116,7 +117,7 @@ Vec3 SlicedHull::FaceNormal(const Node& lowerHull) const {
 
 void SlicedHull::AddEdgeRing(Ref<Node> lowerHull) const {
     const Ref<Node> edge = Node::Create(lowerHull->Name() + kEdgeSuffix, lowerHull);
-    edge->SetLayer("StoneEdge");
+    edge->SetLayer(Const::LAYER_STONE_EDGE);
     edge->AddComponent<MeshCollider>()->mesh = CreateRing(section.outline);
     MoveBy(edge, FaceNormal(*lowerHull) * kEdgeLift);
 }

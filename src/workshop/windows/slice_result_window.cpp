@@ -145,7 +145,7 @@ Routine UI_SliceResultLogic::PlayResultEffect() {
 }
 
 Routine UI_SliceResultLogic::PlayFailure() {
-    UIHelper::SetLayer(PlayCopyOf(m_VFXKua, kEffectSeconds), "UI");
+    UIHelper::SetLayer(PlayCopyOf(m_VFXKua, kEffectSeconds), Const::LAYER_UI);
     PostSound("Play_BGM_QieKua");
     PostSound("Play_YuYin_QieKua");
     m_Gongxi->SetActive(false);
