@@ -17,7 +17,7 @@ protected:
         Play("hall\ninclude stone/to_workshop.steps");
         stone = &BoothManager::Instance().CurrentStoneCtrl()->GetNode();
         cuts = std::make_unique<NotificationLog>(
-            std::initializer_list<CLIENT_NOTIFI_ID>{STONE_SLICE_START, STONE_SLICE_END, STONE_SLICE_COMPLETE});
+            std::initializer_list<CLIENT_NOTIFI_ID>{STONE_SLICE_START, STONE_SLICE_END, STONE_OPEN_SLICE_RESULT});
     }
 
     Ref<SlicedStone> Cut() {
@@ -47,7 +47,7 @@ TEST_F(Saw, ATurnedStoneIsCutOnceAndEndsSquareToTheCamera) {
     ASSERT_GT(stone->LocalEuler().y, 1);
     const Ref<SlicedStone> half = Cut();
     Play("drag 540 600 540 1700 0.3\nwait 2");
-    EXPECT_THAT(cuts->ids, ElementsAre(STONE_SLICE_START, STONE_SLICE_END, STONE_SLICE_COMPLETE));
+    EXPECT_THAT(cuts->ids, ElementsAre(STONE_SLICE_START, STONE_SLICE_END, STONE_OPEN_SLICE_RESULT));
 
     Vec3 normal;
     const float depth = half->GetCrossZDist(normal);
@@ -60,7 +60,7 @@ TEST_F(Saw, ATurnedStoneIsCutOnceAndEndsSquareToTheCamera) {
 
 TEST_F(Saw, AFlickThatJumpsTheEdgeStillCuts) {
     Play("drag 540 200 540 2100 0\nuntil SliceResultWnd");
-    EXPECT_THAT(cuts->ids, ElementsAre(STONE_SLICE_START, STONE_SLICE_END, STONE_SLICE_COMPLETE));
+    EXPECT_THAT(cuts->ids, ElementsAre(STONE_SLICE_START, STONE_SLICE_END, STONE_OPEN_SLICE_RESULT));
 }
 
 TEST_F(Saw, AStoneThatMissesTheBladeGoesBackForAnotherTry) {
@@ -94,12 +94,12 @@ class Refund : public GameTest {};
 
 TEST_F(Refund, ClaimingTheRewardLeavesTheWorkshopBehindThePanel) {
     Play("hall\ninclude workshop/to_barren_result.steps");
-    NotificationLog leaving{STONE_CLOSE_AD_RETURN_GOLD_WND, MODULE_HIDE, BOOTH_CLOSE};
+    NotificationLog leaving{MODULE_HIDE, BOOTH_CLOSE};
     SendNotification(COMMON_REWARD_BACK);
     Play(
         "wait 0.9\nexpect-shown AdReturnGoldWnd\nwait 0.2\nexpect-hidden AdReturnGoldWnd\nexpect-hidden "
         "SliceResultWnd");
-    EXPECT_THAT(leaving.ids, testing::UnorderedElementsAre(STONE_CLOSE_AD_RETURN_GOLD_WND, MODULE_HIDE, BOOTH_CLOSE));
+    EXPECT_THAT(leaving.ids, ElementsAre(MODULE_HIDE, BOOTH_CLOSE));
     Play("until-gone TransitionPanel");
 }
 
