@@ -65,6 +65,8 @@ void Place(Node& node, Vec3 localPosition) {
 
 } // namespace
 
+REGISTER_COMPONENT(GapPoint);
+REGISTER_COMPONENT(SliceGapAnimEventHandle);
 REGISTER_COMPONENT(EdgeColliderJMJ);
 REGISTER_COMPONENT(GapElectricSawCtrl);
 

@@ -6,6 +6,12 @@
 
 namespace Quorvane {
 
+/// Marks where a window is cut into a stone.
+class GapPoint final : public Component {};
+
+/// Hears the events of the saw table's clips, which have none.
+class SliceGapAnimEventHandle final : public Component {};
+
 /// The leading point of a saw head. Its forward axis is the way in which it cuts.
 class EdgeColliderJMJ final : public Component {
 public:

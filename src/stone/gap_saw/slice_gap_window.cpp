@@ -109,6 +109,7 @@ void UI_SliceGapLogic::EnterBoothPreview() {
     m_txtExpendNum->SetText(booth.consume_power_weight);
     if (!Stone().IsOpenWindow() && !Power().IsHavePower())
         PowerNo();
+    m_txtHint->SetActive(!Stone().IsOpenWindow());
     SetActiveBtn(false, true, true);
     UpdateHint();
     HavePower();

@@ -34,6 +34,7 @@ void InspectionWindow::Init() {
     FindWidget(m_txtSurplusNum, "m_Preview/m_Top/m_txtSurplusNum");
     FindWidget(m_txtExpendNum, "m_Preview/m_Top/m_txtExpendNum");
     FindWidget(m_txtNO, "m_Preview/m_Top/m_txtNO");
+    FindWidget(m_txtHint, "m_Preview/m_txtHint");
     FindWidget(m_Win, "m_Preview/m_Win");
     FindWidget(m_Fail, "m_Preview/m_Fail");
     FindWidget(m_MayHave, "m_Preview/m_MayHave");
@@ -65,6 +66,7 @@ Ref<Node> InspectionWindow::SetHint(int index, Verdict verdict) {
 }
 
 void InspectionWindow::ShowVerdict(Verdict verdict) {
+    m_txtHint->SetActive(verdict == Verdict::Unknown);
     m_Win->SetActive(verdict == Verdict::Jade);
     m_Fail->SetActive(verdict == Verdict::Nothing);
     m_MayHave->SetActive(verdict == Verdict::Maybe);

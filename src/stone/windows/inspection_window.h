@@ -41,6 +41,7 @@ protected:
     Ref<Text> m_txtSurplusNum;
     Ref<Text> m_txtExpendNum;
     Ref<Node> m_txtNO;
+    Ref<Node> m_txtHint;
     Ref<Node> m_Win;
     Ref<Node> m_Fail;
     Ref<Node> m_MayHave;

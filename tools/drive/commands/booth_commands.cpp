@@ -1,5 +1,6 @@
 #include "drive/command.h"
 #include "foundation/cameras/rt_camera.h"
+#include "foundation/const.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "stone/booth/booth_manager.h"
@@ -30,7 +31,10 @@ DRIVE_COMMAND(TapStone, "tap-stone jade|plain|maybe") {
 }
 
 /// Goes from the hall into any booth as its table's option would, but without the table or the ticket.
-DRIVE_COMMAND(EnterBooth, "enter-booth ID") {
+/// "paired" makes a booth that can have a may-core pair have one.
+DRIVE_COMMAND(EnterBooth, "enter-booth ID [paired]") {
+    if (words.Count() > 1)
+        BoothManager::Instance().iMayStoneCoreProtectCount = Const::PROTECT_MAYSTONECORE_COUNT;
     const auto& booth = GetRow<PBooth>(static_cast<int>(words.Number(0)));
     const bool isPriced = GetRow<PExhibitionTable>(booth.exhibition_table).HasPricedBooth();
     UIManager::Instance().OpenWndBy(isPriced ? Wnd::ChargeBoothArea : Wnd::BoothArea);

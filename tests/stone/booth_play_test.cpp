@@ -1,0 +1,140 @@
+#include <set>
+
+#include "foundation/tables/table_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "platform/render/camera.h"
+#include "stone/booth/booth_manager.h"
+#include "stone/booth/stone_item_ctrl.h"
+#include "stone/gap_saw/gap_electric_saw_ctrl.h"
+#include "stone/windows/rich_buyer.h"
+#include "support/game_test.h"
+
+namespace Quorvane {
+namespace {
+
+/// The booth in the real game, for what a journey cannot arrange or see.
+class BoothPlay : public GameTest {
+protected:
+    void SetUp() override { Play("hall"); }
+
+    static BoothManager& Booth() { return BoothManager::Instance(); }
+    static Ref<StoneItemCtrl> FirstStone() { return Booth().stoneCtrlDict.begin()->second; }
+    void SawWindow() { Play("include stone/saw_window.steps"); }
+};
+
+TEST_F(BoothPlay, EveryStoneTakesBothWindows) {
+    std::set<int> untried;
+    for (const PStone& stone : Rows<PStone>())
+        untried.insert(stone.id);
+
+    for (int visit = 0; !untried.empty() && visit < 100; ++visit) {
+        // These three have all the shapes between them.
+        Play(fmt::format("enter-booth {}", std::array{1, 4, 7}[visit % 3]));
+        for (const auto& [slot, stone] : std::map(Booth().stoneCtrlDict)) {
+            if (stone->uStone->IsHaveCore || !untried.erase(stone->uStone->StoneId))
+                continue;
+            SCOPED_TRACE(stone->uStone->StoneId);
+            stone->MoveStoneToPreviewAndOpenWnd();
+            SawWindow();
+            const Ref<StoneItemCtrl> cutOnce = Booth().CurrentStoneCtrl();
+            Play("tap SliceGapWnd/m_btnView");
+            SawWindow();
+            EXPECT_FALSE(stone || cutOnce) << "a plane has missed";
+            EXPECT_EQ(Booth().CurrentUStone()->iOpenWindowCount, 2);
+            Play("tap SliceGapWnd/m_btnBack\nuntil BoothAreaWnd");
+        }
+        SendNotification(BOOTH_CLOSE);
+    }
+    EXPECT_THAT(untried, testing::IsEmpty());
+}
+
+TEST_F(BoothPlay, ARefillBringsTheSawThatLackOfPowerKeptAway) {
+    Play("enter-booth 1");
+    Booth().uTorch.fTorchPower = 19.9f;
+    Play("tap-stone plain");
+    SawWindow();
+    Play(R"(expect-shown SliceGapWnd/m_txtNO
+            expect-shown SliceGapWnd/m_hint1/no
+            tap SliceGapWnd/m_btnLife
+            double-tap PopSliceAddLifeWnd/m_btnAD
+            include stone/watch_video.steps
+            expect-text SliceGapWnd/m_txtSurplusNum 120/100)");
+    SawWindow();
+    Play("expect-shown SliceGapWnd/m_hint1/red");
+}
+
+TEST_F(BoothPlay, LeavingAWaitingSawPutsItToRest) {
+    const JmjItemCtrl& carrier = *Booth().pBoothCtrl->pGapElectricSawCtrl->goJMJ;
+
+    // Back, before the saw has measured the stone.
+    Play("enter-booth 1\ntap-stone plain\nuntil SliceGapWnd\ntap SliceGapWnd/m_btnBack\nwait 0.4");
+    EXPECT_FALSE(carrier.IsEnabled());
+
+    Play("until BoothAreaWnd\ntap-stone plain\nwait 2");
+    EXPECT_TRUE(carrier.IsEnabled());
+    Play("tap SliceGapWnd/m_btnBuy");
+    EXPECT_FALSE(carrier.IsEnabled());
+}
+
+TEST_F(BoothPlay, APlaneThatMissesLeavesTheStoneInHand) {
+    Play("enter-booth 1\ntap-stone plain\nwait 2");
+    const Ref<StoneItemCtrl> stone = Booth().CurrentStoneCtrl();
+    stone->GetNode().Find("GapPoint0")->SetLocalPosition(kRight);
+    SawWindow();
+    EXPECT_EQ(Booth().CurrentStoneCtrl(), stone);
+    Play("include stone/buy_stone.steps");
+}
+
+TEST_F(BoothPlay, AGuidedSearchSucceedsAfterThreeSeconds) {
+    Play("enter-booth 16\ntap-stone plain\nuntil BoothPreviewWnd");
+    SendNotification(GUIDE_TORCH_CHECK_START);
+    Play("wait 2.9\nexpect-hidden BoothPreviewWnd/m_Win\nwait 0.2\nexpect-shown BoothPreviewWnd/m_Win");
+}
+
+TEST_F(BoothPlay, APricedStoneIsHalvedTwiceAndPaidForOnce) {
+    Play("enter-booth 28");
+    const Ref<StoneItemCtrl> stone = FirstStone();
+    stone->uStone->iCoin = 101;
+    stone->uStone->IsHaveCore = true;
+    const std::string label = fmt::format("ChargeBoothAreaWnd/Coin{0}/m_CoinNum{0}", stone->uStone->iStoneSlot);
+    for (const int price : {51, 26}) {
+        Play("tap ChargeBoothAreaWnd/m_btnSub\ntap PopSubGoldWnd/m_GatherYesBtn\ninclude stone/watch_video.steps");
+        Play(fmt::format("expect-shown {0}\nexpect-text {0} {1}", label, price));
+    }
+    Play(R"(tap ChargeBoothAreaWnd/m_btnSub
+            expect-hidden PopSubGoldWnd
+            expect-hidden ChargeBoothAreaWnd/Coin1
+            put CurrentExhibition.Gold 25
+            tap-stone jade
+            tap ChargeBoothPreviewWnd/m_btnOk
+            expect CurrentExhibition.Gold 25
+            tap ChargeBoothPreviewWnd/m_btnHome
+            expect-text ChargeBoothAreaWnd/m_txtCount *0次
+            put CurrentExhibition.Gold 60
+            tap-stone jade
+            double-tap ChargeBoothPreviewWnd/m_btnOk
+            until WorkshopWnd
+            expect CurrentExhibition.Gold 34)");
+
+    // The booth's camera would still hit the stone at the saw.
+    driver.Tap(Booth().pBoothCtrl->areaCamera->WorldToScreen(stone->GetNode().Position()));
+    EXPECT_FALSE(UIManager::Instance().CheckWndOpened(Wnd::ChargeBoothPreview));
+}
+
+TEST_F(BoothPlay, OnlyASidewaysDragTurnsTheStoneAtTheSaw) {
+    Play("enter-booth 1\ntap-stone jade\ninclude stone/buy_stone.steps");
+    const Node& stone = Booth().CurrentStoneCtrl()->GetNode();
+    Play("drag 540 1200 640 1000 0.3");
+    EXPECT_FLOAT_EQ(stone.LocalEuler().y, 0);
+    // The first 100 units only decide the drag.
+    Play("drag 800 1000 400 1000 1");
+    EXPECT_NEAR(stone.LocalEuler().y, 75, 3);
+}
+
+TEST(RichBuyerOffer, IsFourFifthsOfTheTicketToTheNearestCoin) {
+    for (const auto& [ticket, offer] : {std::pair{1000, 800}, {1003, 802}, {1001, 801}, {12, 10}})
+        EXPECT_EQ(RichBuyer::OfferFor(ticket), offer) << ticket;
+}
+
+} // namespace
+} // namespace Quorvane
