@@ -22,8 +22,10 @@ vec4 Shade() {
     vec3 toEye = ToEye();
     float rim = Rim(smoothNormal, toEye);
     vec3 light = (Daylight(normal) + 0.06) * (1.0 - 0.3 * rim * rim);
-    // Under a lamp the rind gives way to the lamp's own colour, which would otherwise be lost on a pale stone.
+    // Under a lamp the rind gives way to the lamp's own colour, deepened, or a pale stone would drown it.
     vec3 lamp = Lamp() * (0.6 + 1.2 * pits.w);
-    float covered = min(max(lamp.r, max(lamp.g, lamp.b)), 1.0);
+    float strongest = max(lamp.r, max(lamp.g, lamp.b)) + 1e-5;
+    float covered = min(strongest, 1.0);
+    lamp *= lamp / strongest;
     return vec4(body * light * (1.0 - 0.85 * covered) + (0.62 + 0.2 * body) * lamp + Highlight(normal, toEye, 14.0) * 0.07, 1.0);
 }

@@ -2,7 +2,6 @@
 
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_manager.h"
-#include "platform/render/camera.h"
 #include "stone/booth/booth_manager.h"
 #include "stone/booth/stone_item_ctrl.h"
 #include "stone/gap_saw/gap_electric_saw_ctrl.h"
@@ -116,8 +115,9 @@ TEST_F(BoothPlay, APricedStoneIsHalvedTwiceAndPaidForOnce) {
             until WorkshopWnd
             expect CurrentExhibition.Gold 34)");
 
-    // The booth's camera would still hit the stone at the saw.
-    driver.Tap(Booth().pBoothCtrl->areaCamera->WorldToScreen(stone->GetNode().Position()));
+    // A tap in the workshop does not pick the stone again, even where the booth's camera would hit it.
+    stone->GetNode().SetPosition(Booth().pBoothCtrl->tsWNGatherSlot->Position());
+    Play("tap 540 1080");
     EXPECT_FALSE(UIManager::Instance().CheckWndOpened(Wnd::ChargeBoothPreview));
 }
 
