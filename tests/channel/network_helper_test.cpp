@@ -1,7 +1,5 @@
 #include "channel/backend/network_helper.h"
 
-#include <mutex>
-
 #include "channel/backend/network_config.h"
 #include "channel/backend/network_monitor.h"
 #include "channel/json_object.h"
@@ -9,8 +7,8 @@
 #include "platform/core/json.h"
 #include "platform/host/files.h"
 #include "platform/net/md5.h"
+#include "support/fake_backend.h"
 #include "support/log_capture.h"
-#include "support/loopback_server.h"
 #include "support/save_test.h"
 
 namespace Quorvane {
@@ -20,46 +18,6 @@ using namespace NetworkHelper;
 using testing::Each;
 using testing::HasSubstr;
 using testing::Not;
-
-constexpr const char* kLoginReply =
-    R"({"code":0,"data":{"token":"T0KEN","uid":41,"userid":"u7","sdkid":"s","timestamp":"soon"}})";
-
-/// Checks each request's signature as the real back end does, and then gives whatever reply the test has chosen.
-class FakeBackend {
-public:
-    FakeBackend() {
-        server_.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::lock_guard lock(mutex_);
-            requests_.push_back(request);
-            const std::string signedText =
-                "appid=APP1D&body=" + request.body + "&signkey=S3CRET&time=" + request.get_header_value("time") + "&";
-            const bool genuine = request.get_header_value("sign") == Md5Hex(signedText);
-            response.status = status_;
-            response.body = genuine ? reply_ : R"({"code":"forged"})";
-        });
-        url = server_.Start();
-    }
-
-    void Answer(std::string reply, int status = 200) {
-        const std::lock_guard lock(mutex_);
-        reply_ = std::move(reply);
-        status_ = status;
-    }
-
-    std::vector<httplib::Request> Requests() {
-        const std::lock_guard lock(mutex_);
-        return requests_;
-    }
-
-    std::string url;
-
-private:
-    std::mutex mutex_;
-    std::vector<httplib::Request> requests_;
-    std::string reply_ = kLoginReply;
-    int status_ = 200;
-    LoopbackServer<> server_;
-};
 
 class Backend : public SaveTest {
 protected:

@@ -13,6 +13,7 @@
 #include "foundation/startup/extract_streaming_state.h"
 #include "foundation/startup/version_states.h"
 #include "foundation/tables/table_manager.h"
+#include "foundation/ui/ui_helper.h"
 #include "platform/core/format.h"
 #include "platform/host/host.h"
 #include "rewards/quests/quest_manager.h"
@@ -129,6 +130,9 @@ void StartupCtrl::StartData() {
     BoothManager::Instance().Startup();
     SpriteAtlasLoader::Instance().Startup();
     PreLoadingBundle();
+
+    if (const std::filesystem::path& damaged = UserManager::Instance().DamagedSave; !damaged.empty())
+        UIHelper::ShowMessage(Format("存档无法读取，已另存为\n{0}\n游戏将从头开始。", damaged.filename().string()));
 }
 
 void StartupCtrl::PreLoadingBundle() {

@@ -1,0 +1,225 @@
+#include <mutex>
+
+#include "drive/targets.h"
+#include "foundation/startup/ex_zip_helper.h"
+#include "foundation/startup/update_resource_state.h"
+#include "foundation/startup/version_file.h"
+#include "pack/packer.h"
+#include "platform/core/text.h"
+#include "platform/host/desktop.h"
+#include "platform/host/files.h"
+#include "platform/net/md5.h"
+#include "support/game_test.h"
+#include "support/log_capture.h"
+#include "support/loopback_server.h"
+
+namespace Quorvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+fs::path BuildFolder() {
+    return fs::canonical("/proc/self/exe").parent_path();
+}
+
+TEST(VersionFile, ReadsThreeLinesAndRefusesAnythingLess) {
+    const VersionFile file = VersionFile::Parse("http://a|http://b|http://a\r\n\r\n1.12\n\nk=v\nignored");
+    EXPECT_THAT(file.serverUrls, ElementsAre("http://a/Android", "http://b/Android"));
+    EXPECT_EQ(file.version, 10012);
+    EXPECT_EQ(file.startOptions, "k=v");
+    for (const char* text : {"a\n1.0", "a\n1\nk=v", "a\n1.x\nk=v", "a\n999999.0\nk=v", "<html>\n<body>\n</html>"})
+        EXPECT_THROW(VersionFile::Parse(text), std::invalid_argument) << text;
+}
+
+TEST(FileSize, TakesTheLargestUnitThatFits) {
+    const std::pair<double, const char*> cases[] = {
+        {1023, "1023B"}, {1024, "1KB"}, {1048575, "1024KB"}, {1572864, "1.5MB"}};
+    for (const auto& [size, text] : cases)
+        EXPECT_EQ(FileSizeConvert::GetAutoSizeString(size, 1), text);
+}
+
+/// The game on a copy of the built package that a test may change, with its data under a folder that has a point in its
+/// name.
+class Startup : public GameTest {
+protected:
+    Startup() {
+        const fs::path built = BuildFolder() / "data";
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(built)) {
+            const fs::path copy = package / entry.path().lexically_relative(built);
+            if (entry.is_directory())
+                fs::create_directory(copy);
+            else
+                fs::create_symlink(entry, copy);
+        }
+        driver.Options().host.packagedFolder = package.Path();
+        driver.Options().host.persistentFolder = home;
+    }
+
+    ~Startup() override { driver.Close(); }
+
+    void Package(const std::string& name, std::string_view bytes) {
+        fs::remove(package / "Android" / name);
+        Files::Write(package / "Android" / name, bytes);
+    }
+
+    void ExpectHalt(std::string_view naming) {
+        Play("wait 8");
+        EXPECT_THAT(TextOf(Target("LoadingWnd/m_Desc")), testing::HasSubstr(naming));
+    }
+
+    TempFolder package;
+    const fs::path home = data / "home/.local/quorvane";
+    const fs::path resources = home / "PersistentData/Resources";
+};
+
+TEST_F(Startup, AnArchivedPackIsUnpackedOnceAndNeedsItsPassword) {
+    TempFolder release;
+    ASSERT_THAT(PackContent({SourceFolder() / "content", release.Path(), BuildFolder() / "pack-cache", "Pw-12345678!"}),
+                testing::IsEmpty());
+    driver.Options().host.packagedFolder = release.Path();
+    {
+        const LogCapture log;
+        Play("set archive.password=wrong");
+        ExpectHalt("assetbundles");
+    }
+    Play("restart\nset archive.password=Pw-12345678!\nhall");
+    Files::Write(resources / "mark", "x");
+    Play("restart\nhall");
+    EXPECT_TRUE(fs::exists(resources / "mark"));
+}
+
+TEST_F(Startup, AnArchiveNamedWithoutAPointDeletesNothingAbove) {
+    Files::Write(data / "home/precious", "x");
+    Files::Write(data / "art/a.txt", "a");
+    Files::Write(data / "art/empty.txt", "");
+    ExZipHelper::ZipDerctory(data / "art", "*.txt", package / "Android/artzip", "");
+    Package("zip.txt", "artzip|1\n");
+    Play("boot");
+    EXPECT_TRUE(fs::exists(data / "home/precious"));
+    EXPECT_EQ(Files::Read(home / "PersistentData/art/a.txt"), "a");
+    EXPECT_FALSE(fs::exists(home / "PersistentData/art/empty.txt"));
+    EXPECT_FALSE(fs::exists(home / "PersistentData/artzip"));
+}
+
+TEST_F(Startup, ADamagedPackageStopsWithAMessageThatNamesTheFile) {
+    const struct {
+        const char* file;
+        const char* bytes;
+        const char* named;
+    } cases[] = {
+        {"Resources/assetbundles/combine/data/config-tigerhard.ab", "rubbish", "cfg_pexhibition"},
+        {"Resources/assetbundles/assetbundles", "rubbish", "assetbundles"},
+        {"zip.txt", "../../escape|1\n", "zip.txt"},
+        {"init.txt", "one line", "init.txt"},
+    };
+    const LogCapture log;
+    for (const auto& [file, bytes, named] : cases) {
+        SCOPED_TRACE(file);
+        driver.Close();
+        fs::remove_all(home);
+        Package(file, bytes);
+        ExpectHalt(named);
+    }
+}
+
+TEST_F(Startup, ADamagedSaveIsKeptAndThePlayerIsTold) {
+    const LogCapture log;
+    Files::Write(home / "player.dt", "{\"Id\":");
+    Play(
+        "hall\nexpect-text MessageWnd/m_Message *player.dt.damaged-1*\ntap MessageWnd/m_Confirm\nexpect-hidden "
+        "MessageWnd");
+    EXPECT_EQ(Files::Read(home / "player.dt.damaged-1"), "{\"Id\":");
+}
+
+/// A content server on loopback, which at first offers just what the package has.
+class Update : public Startup {
+protected:
+    Update() {
+        server_.Get("/Android/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(mutex_);
+            const std::string name = request.matches[1];
+            fetched_.push_back(name);
+            response.status = files_.contains(name) ? 200 : 404;
+            response.body = files_.contains(name) ? files_[name] : "";
+        });
+        url = server_.Start();
+        Package("init.txt", url + "\n1.0\nIDFA=1");
+        Serve("init.txt", url + "\n1.0\nbExchangeCode=1");
+        ServeManifest("");
+        Play("set update.enabled=true\nset update.download_url=https://example.org/new");
+    }
+
+    void Serve(const std::string& name, std::string bytes) {
+        const std::lock_guard lock(mutex_);
+        files_[name] = std::move(bytes);
+    }
+
+    void ServeManifest(const std::string& moreLines) {
+        Serve("Resources/versionManifest.txt",
+              Files::Read(package / "Android/Resources/versionManifest.txt") + moreLines);
+    }
+
+    static std::string Line(std::string_view name, std::string_view bytes) {
+        return fmt::format("{}|{}|{}\n", name, bytes.size(), Md5Hex(bytes));
+    }
+
+    std::vector<std::string> TakeFetched() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(fetched_, {});
+    }
+
+    std::string url;
+    const LogCapture log{LogLevel::Warning};
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::string> files_;
+    std::vector<std::string> fetched_;
+    LoopbackServer<> server_;
+};
+
+TEST_F(Update, AnInterruptedUpdateGoesOnWhereItStopped) {
+    ServeManifest(Line("extra/a", "first") + Line("extra/b", "second"));
+    Serve("Resources/extra/a", "first");
+    Serve("Resources/extra/b", "sec0nd");
+    Play("until LoadingWnd/m_UpdateError\ntap m_CancelBtn\nexpect-quit");
+    EXPECT_EQ(Files::Read(resources / "extra/a"), "first");
+    EXPECT_FALSE(fs::exists(resources / "extra/b"));
+
+    TakeFetched();
+    Play("restart\nuntil LoadingWnd/m_UpdateError");
+    Serve("Resources/extra/b", "second");
+    Play("tap m_RetryBtn\nhall");
+    EXPECT_EQ(Files::Read(resources / "extra/b"), "second");
+    EXPECT_THAT(TakeFetched(),
+                ElementsAre("init.txt", "Resources/versionManifest.txt", "Resources/extra/b", "Resources/extra/b"));
+
+    ServeManifest(Line("extra/b", "second"));
+    Play("restart\nhall");
+    EXPECT_FALSE(fs::exists(resources / "extra/a"));
+}
+
+TEST_F(Update, AHostileOrBrokenServerIsPassedOver) {
+    for (const std::string& lines : {Line("../../../escape", "x"), Line("/tmp/escape", "x"),
+                                     Line("a", "x") + Line("a", "y"), std::string("<html>portal</html>")}) {
+        SCOPED_TRACE(lines);
+        ServeManifest(lines);
+        Play("restart\nboot");
+        EXPECT_THAT(TakeFetched(), ElementsAre("init.txt", "Resources/versionManifest.txt"));
+    }
+    Serve("init.txt", "<html>\n<p>Log in to this network\n</html>");
+    Play("restart\nboot");
+    EXPECT_THAT(TakeFetched(), ElementsAre("init.txt"));
+}
+
+TEST_F(Update, AnotherVersionAsksAndCanBePassedOver) {
+    Serve("init.txt", url + "\n0.9\nIDFA=1");
+    Play("until LoadingWnd/m_NewVersion\ntap m_UpdateBtn\nwait 1\nexpect-shown LoadingWnd/m_NewVersion");
+    EXPECT_THAT(Service<RecordingDesktop>().openedLinks, ElementsAre("https://example.org/new"));
+    Play("tap m_LaterBtn\nboot");
+    EXPECT_THAT(TakeFetched(), ElementsAre("init.txt"));
+}
+
+} // namespace
+} // namespace Quorvane
