@@ -68,6 +68,7 @@ public:
 
     const std::string& GetAssetBundleBaseDownloadingURL() const { return baseDownloadingURL; }
     void SetBaseDownloadingURL(std::string folder);
+    bool HasManifest() const { return assetBundleManifest != nullptr; }
     void SetManifest(std::shared_ptr<BundleManifest> manifest) { assetBundleManifest = std::move(manifest); }
 
 private:

@@ -7,6 +7,7 @@
 #include "foundation/localization/locale_manager.h"
 #include "foundation/notify/ex_notify.h"
 #include "foundation/resources/bundle_manager.h"
+#include "foundation/resources/bundle_registry.h"
 #include "foundation/resources/load_scene_manager.h"
 #include "foundation/resources/sprite_atlas_loader.h"
 #include "foundation/save/user_manager.h"
@@ -14,6 +15,7 @@
 #include "foundation/startup/version_states.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_helper.h"
+#include "foundation/util/paths.h"
 #include "platform/core/format.h"
 #include "platform/host/host.h"
 #include "rewards/quests/quest_manager.h"
@@ -119,6 +121,8 @@ void StartupCtrl::Halt(const std::string& reason) {
 
 void StartupCtrl::StartData() {
     try {
+        if (!BundleRegistry::Instance().HasManifest())
+            throw std::runtime_error(Format("{0} is missing or damaged", Util::MANIFEST_ASSETBUNDLE_NAME));
         LocaleManager::Instance().Init();
         TableManager::Instance().LoadTableData();
         UserManager::Instance().Startup();
