@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/resources/resources.h"
+#include "platform/scene/template.h"
 
 namespace Quorvane {
 
@@ -13,7 +14,13 @@ Game::Game(const GameOptions& options) {
     if (options.now)
         Service<Clock>().SetWall(*options.now, seed);
     Host::Install(options.host);
-    Service<Resources>().LoadBuiltInScene("boot");
+
+    // Every later failure is shown on the loading window, so without that there is no point in starting.
+    Resources& resources = Service<Resources>();
+    if (!resources.Load<Template>("Windows/LoadingWnd"))
+        throw std::runtime_error("the resource pack " + Service<Host>().PackagedFolder().string() +
+                                 " is missing or damaged");
+    resources.LoadBuiltInScene("boot");
 }
 
 void Game::SetInBackground(bool inBackground) {

@@ -109,7 +109,6 @@ TEST_F(Startup, ADamagedPackageStopsWithAMessageThatNamesTheFile) {
         const char* named;
     } cases[] = {
         {"Resources/assetbundles/combine/data/config-tigerhard.ab", "rubbish", "cfg_pexhibition"},
-        {"Resources/assetbundles/assetbundles", "rubbish", "assetbundles"},
         {"zip.txt", "../../escape|1\n", "zip.txt"},
         {"init.txt", "one line", "init.txt"},
     };
@@ -121,6 +120,12 @@ TEST_F(Startup, ADamagedPackageStopsWithAMessageThatNamesTheFile) {
         Package(file, bytes);
         ExpectHalt(named);
     }
+
+    // Without the manifest not even the loading window can be drawn.
+    driver.Close();
+    Package("Resources/assetbundles/assetbundles", "rubbish");
+    EXPECT_THROW(driver.GetGame(), std::runtime_error);
+    EXPECT_THAT(log.lines.back(), testing::HasSubstr("assetbundles is damaged"));
 }
 
 TEST_F(Startup, ADamagedSaveIsKeptAndThePlayerIsTold) {
