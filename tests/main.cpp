@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     // Days must begin at the same moments on every machine. POSIX writes UTC+8 with a minus.
     setenv("TZ", "CST-8", 1);
 
+    Log::SetPrintedLevel(LogLevel::Error);
+
     // The game shrugs off an error that reaches a boundary. A test must not.
     const LogListener failOnFault([](LogLevel level, std::string_view text) {
         if (level == LogLevel::Fault)
