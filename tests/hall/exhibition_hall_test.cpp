@@ -1,0 +1,145 @@
+#include "foundation/const.h"
+#include "foundation/tables/config.h"
+#include "foundation/util/util.h"
+#include "hall/buildings/exhibition_fountain_ctrl.h"
+#include "hall/exhibition_ctrl.h"
+#include "hall/exhibition_proxy.h"
+#include "hall/records/upgrade_rows.h"
+#include "hall/rooms/exhibition_room_ctrl.h"
+#include "hall/tables/exhibition_table_ctrl.h"
+#include "platform/navigation/path_service.h"
+#include "support/game_test.h"
+#include "support/save_test.h"
+#include "workshop/records/jade.h"
+
+namespace Quorvane {
+namespace {
+
+class ExhibitionHall : public GameTest {
+protected:
+    static ExhibitionCtrl& Ctrl() { return ExhibitionCtrl::Instance(); }
+    static ExhibitionTableCtrl& FirstTable() { return *Ctrl().TableList.front(); }
+    static int CoinsAtFirstTable() { return FirstTable().awardGoldTrans->ChildCount(); }
+    static int TicketFee() { return GetRow<PTicketFeeLevel>(Hall().TicketLevel).visitor_output_gold; }
+
+    static bool CanWalkTo(const Arrow& place, const PExhibitionRoom& room) {
+        const Vec3 point = place.GetNode().Position();
+        auto& paths = Service<PathService>();
+        const auto& street = room.expand ? Ctrl().StreetBirthPointExpand : Ctrl().StreetBirthPoint;
+        return paths.IsWalkable(point) && std::ranges::all_of(street, [&](const Ref<Arrow>& start) {
+                   return paths.IsReachable(start->GetNode().Position(), point);
+               });
+    }
+};
+
+TEST_F(ExhibitionHall, EveryTableIsInTheSceneAndEverySeatCanBeWalkedTo) {
+    Play("boot\n furnish 8 0\n hall");
+    EXPECT_EQ(std::ssize(Ctrl().TableList), std::ranges::count_if(Rows<PExhibitionTable>(), [](const auto& row) {
+                  return row.special != PExhibitionTable::kTigerStage;
+              }));
+    for (const Ref<ExhibitionTableCtrl>& table : Ctrl().TableList) {
+        table->GetNode().SetLocalScale(1); // The challenges' tables are hidden.
+        auto places = table->visitSeats;
+        places.insert(places.end(), table->botSeats.begin(), table->botSeats.end());
+        places.push_back(table->roomCtrl->BotSleepSlot);
+        for (const Ref<Arrow>& place : places)
+            EXPECT_TRUE(CanWalkTo(*place, *table->roomCtrl->pRoom)) << place->Describe();
+    }
+}
+
+TEST_F(ExhibitionHall, SeatsFaceTheirTable) {
+    Play("hall");
+    for (const Ref<Arrow>& seat : FirstTable().visitSeats) {
+        const Vec2 toTable = FirstTable().GetNode().Position() - seat->GetNode().Position();
+        EXPECT_GT(glm::dot(seat->Forward(), glm::normalize(toTable)), 0.7f) << seat->Describe();
+    }
+}
+
+TEST_F(ExhibitionHall, AFirstJadeUnlocksTheNextRoomAndItsDoorOpensAfterTheStarHasFlown) {
+    Play("hall");
+    const ExhibitionRoomCtrl& next = *Ctrl().RoomList[1];
+    EXPECT_FALSE(CanWalkTo(*next.BotSleepSlot, *next.pRoom));
+    EXPECT_TRUE(FirstTable().plusSprite->GetNode().IsActive());
+
+    NotificationLog log{OPEN_DOOR_BEGIN, OPEN_DOOR_END};
+    UJade jade{.ProtoId = 101, .Icon = FirstTable().pTable->default_jade_icon, .CoreId = 1, .ExhibitionTableId = 1};
+    ExhibitionProxy::Instance().SetJade(jade);
+    EXPECT_FALSE(FirstTable().plusSprite->GetNode().IsActive());
+    EXPECT_TRUE(CanWalkTo(*next.BotSleepSlot, *next.pRoom));
+
+    Play("wait 4.3\n expect CurrentExhibition.RoomList.1.DoorState 3");
+    Play("wait 0.3\n expect CurrentExhibition.RoomList.1.DoorState 2\n expect-sound Play_KaiMen\n wait 2");
+    EXPECT_THAT(log.ids, testing::ElementsAre(OPEN_DOOR_BEGIN, OPEN_DOOR_END));
+}
+
+TEST_F(ExhibitionHall, OnlyALockedDoorAndABoughtTableAnswerATap) {
+    Play("hall");
+    NotificationLog log{UNLOCK_DOOR_COOM, ROOM_OPEN_OPTION};
+    Play("tap Room_1/Door\n tap Room_2/Table_3/Table\n tap Room_2/Door");
+    ASSERT_THAT(log.ids, testing::ElementsAre(UNLOCK_DOOR_COOM));
+    EXPECT_EQ(log.args[0].As<std::string>(), std::to_string(GetRow<PExhibitionRoom>(2).unlock_require_star));
+}
+
+TEST_F(ExhibitionHall, OneTapTakesTheCoinsAroundItOnceWithOneTicketFee) {
+    Play("hall\n put CurrentExhibition.Gold 0\n coins 1 3\n wait 0.1");
+    Hall().GoldX2CDEndTime = Util::NowUnixTime() + 60;
+    Play("double-tap Table_1/AwardGold/#0/Coin\n wait 1.3");
+    EXPECT_EQ(Hall().Gold, 3 * 3 * Ctrl().feePerCoin + TicketFee());
+    EXPECT_EQ(Hall().Exp, Hall().Gold);
+    EXPECT_EQ(CoinsAtFirstTable(), 0);
+}
+
+TEST_F(ExhibitionHall, CoinsOutlastARestartAndThoseInFlightArePaidExactlyOnce) {
+    Play("hall\n put CurrentExhibition.Gold 0\n coins 1 2");
+    const Vec3 lay = FirstTable().awardGoldTrans->Child(1)->Position();
+    Play("restart\n hall");
+    ASSERT_EQ(CoinsAtFirstTable(), 2);
+    EXPECT_LT(glm::distance(FirstTable().awardGoldTrans->Child(1)->Position(), lay), 1e-3f);
+
+    Play("away 5\n tap Table_1/AwardGold/#0/Coin\n wait 0.3\n away 5\n wait 0.2\n restart\n hall");
+    EXPECT_EQ(CoinsAtFirstTable(), 0);
+    EXPECT_EQ(Hall().Gold, 2 * Ctrl().feePerCoin + TicketFee());
+}
+
+TEST_F(ExhibitionHall, AThiefTakesNoMoreThanHisShareAndNoCoinTwice) {
+    Play("hall\n put CurrentExhibition.Gold 0\n coins 1 4");
+    const Ref<Node> thief = FirstTable().awardGoldTrans;
+    EXPECT_EQ(Ctrl().StealGold(thief, 3), 3 * Ctrl().feePerCoin);
+    EXPECT_EQ(Ctrl().StealGold(thief, 3), Ctrl().feePerCoin);
+    Play("wait 1.3\n expect CurrentExhibition.Gold 0");
+    EXPECT_EQ(CoinsAtFirstTable(), 0);
+}
+
+TEST_F(ExhibitionHall, TheFountainCountsWholeMinutesAwayAndPaysOnlyWhenFull) {
+    Play("boot\n put CurrentExhibition.StarNum 2\n furnish 2 0\n hall\n put CurrentExhibition.Gold 0\n look 0 -22");
+    const auto& fountain = ExhibitionFountainCtrl::Instance();
+    const float aMinute = 2 * fountain.produceSpeedMPerStar;
+    Play("away -600\n away 59");
+    EXPECT_NEAR(fountain.totalProduceGold, 0, 0.5f);
+    Play("away 150\n tap Environment/Fountain\n wait 1.2\n expect CurrentExhibition.Gold 0");
+    EXPECT_NEAR(fountain.totalProduceGold, 2 * aMinute, 0.5f);
+
+    Play("away 3600\n double-tap Environment/Fountain\n wait 1.2");
+    EXPECT_EQ(Hall().Gold, 2 * ConfigInt(Const::KEY_FOUNTAIN_PRODUCE_MAX_GOLD));
+    EXPECT_EQ(Hall().Exp, 0);
+}
+
+TEST_F(ExhibitionHall, TheBlessingBagFallsFromLevelFiveAndTheNextOnlyAfterItsCoolingTime) {
+    Play("boot\n put CurrentExhibition.Level 4\n hall\n wait 11");
+    EXPECT_FALSE(Ctrl().BlessingBag);
+    Hall().Level = 5;
+    SendNotification(EXHIBITION_LEVEL_UP);
+    Play("wait 11.5");
+    ASSERT_TRUE(Ctrl().BlessingBag);
+
+    Ctrl().BlessingBag->Destroy();
+    SendNotification(EXHIBITION_LEVEL_UP);
+    SendNotification(BLESSINGBAG_SPAWN);
+    driver.Wait(ConfigInt(Const::KEY_BLESSING_TIME) - 1);
+    EXPECT_FALSE(Ctrl().BlessingBag);
+    Play("wait 2");
+    EXPECT_TRUE(Ctrl().BlessingBag);
+}
+
+} // namespace
+} // namespace Quorvane
