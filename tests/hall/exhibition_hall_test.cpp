@@ -127,6 +127,7 @@ TEST_F(ExhibitionHall, TheFountainCountsWholeMinutesAwayAndPaysOnlyWhenFull) {
 TEST_F(ExhibitionHall, TheBlessingBagFallsFromLevelFiveAndTheNextOnlyAfterItsCoolingTime) {
     Play("boot\n put CurrentExhibition.Level 4\n hall\n wait 11");
     EXPECT_FALSE(Ctrl().BlessingBag);
+    Player().dailyVariableInit();
     Hall().Level = 5;
     SendNotification(EXHIBITION_LEVEL_UP);
     Play("wait 11.5");
