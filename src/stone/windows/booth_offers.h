@@ -1,11 +1,12 @@
 #pragma once
 
-#include "channel/ad_placement.h"
 #include "foundation/bases/component_singleton.h"
 #include "foundation/ui/ui_base.h"
 
 // The booth's small windows that trade a video for more power or lower prices.
 namespace Quorvane {
+
+enum class AdPlacement;
 
 /// What the two power refills have in common. Whichever inspection window is open takes the power.
 class PowerRefillWindow : public UIBase {
