@@ -62,6 +62,14 @@ TEST_F(BoothPlay, ARefillBringsTheSawThatLackOfPowerKeptAway) {
     Play("expect-shown SliceGapWnd/m_hint1/red");
 }
 
+TEST_F(BoothPlay, TheGuidedBoothLetsGoOfAPlayerWithoutPower) {
+    Play("enter-booth 10");
+    Booth().uTorch.fTorchPower = 20;
+    Play("tap-stone plain");
+    SawWindow();
+    Play("expect-shown SliceGapWnd/m_btnLife\ntap SliceGapWnd/m_btnBack\nuntil BoothAreaWnd");
+}
+
 TEST_F(BoothPlay, LeavingAWaitingSawPutsItToRest) {
     const JmjItemCtrl& carrier = *Booth().pBoothCtrl->pGapElectricSawCtrl->goJMJ;
 

@@ -123,7 +123,9 @@ void UI_SliceGapLogic::SetActiveBtn(bool isView, bool isBack, bool isBuy) {
     if (isGuided)
         BoothManager::Instance().SetHaveCore(stone, kGuidedCoreWindow);
 
-    const bool mayLeave = !stone.IsTuhao && (!isGuided || stone.IsOpenWindow());
+    // Without power that stone cannot be sawn to the end, and a video must not be the only way on.
+    const bool mustSawOn = isGuided && !stone.IsOpenWindow() && Power().IsHavePower();
+    const bool mayLeave = !stone.IsTuhao && !mustSawOn;
     ShowNavBtns(isBack && mayLeave, isBuy && mayLeave);
     m_btnView->SetActive(isView && !stone.IsTuhao && !stone.IsOpenWindow());
 }
