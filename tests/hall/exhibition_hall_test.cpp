@@ -1,5 +1,7 @@
+#include "foundation/cameras/rt_camera.h"
 #include "foundation/const.h"
 #include "foundation/tables/config.h"
+#include "foundation/ui/ui_manager.h"
 #include "foundation/util/util.h"
 #include "hall/buildings/exhibition_fountain_ctrl.h"
 #include "hall/exhibition_ctrl.h"
@@ -21,6 +23,13 @@ protected:
     static ExhibitionTableCtrl& FirstTable() { return *Ctrl().TableList.front(); }
     static int CoinsAtFirstTable() { return FirstTable().awardGoldTrans->ChildCount(); }
     static int TicketFee() { return GetRow<PTicketFeeLevel>(Hall().TicketLevel).visitor_output_gold; }
+
+    /// Leaves the game for a while, and declines whatever that has earned.
+    void Away(double seconds) {
+        driver.Away(seconds);
+        UIManager::Instance().CloseWndBy(Wnd::OfflineIncome);
+        driver.Frames(1);
+    }
 
     static bool CanWalkTo(const Arrow& place, const PExhibitionRoom& room) {
         const Vec3 point = place.GetNode().Position();
@@ -75,8 +84,13 @@ TEST_F(ExhibitionHall, AFirstJadeUnlocksTheNextRoomAndItsDoorOpensAfterTheStarHa
 TEST_F(ExhibitionHall, OnlyALockedDoorAndABoughtTableAnswerATap) {
     Play("hall");
     NotificationLog log{UNLOCK_DOOR_COOM, ROOM_OPEN_OPTION};
-    Play("tap Room_1/Door\n tap Room_2/Table_3/Table\n tap Room_2/Door");
-    ASSERT_THAT(log.ids, testing::ElementsAre(UNLOCK_DOOR_COOM));
+    Play("tap Room_1/Door\n tap Room_2/Table_3/Table");
+    // The door's label covers its leaves, so this tap is on its roof.
+    driver.Tap(RTCamera::CameraOf(RTCameraType::Exhibition).WorldToScreen({0.7f, -7.6f, 0}));
+    Play("until UnlockDoorCommWnd");
+    UIManager::Instance().CloseWndBy(Wnd::UnlockDoorComm);
+    Play("wait 0.1\n tap Room_1/Table_1/Table\n until ExhibitTableOptionsWnd");
+    ASSERT_THAT(log.ids, testing::ElementsAre(UNLOCK_DOOR_COOM, ROOM_OPEN_OPTION));
     EXPECT_EQ(log.args[0].As<std::string>(), std::to_string(GetRow<PExhibitionRoom>(2).unlock_require_star));
 }
 
@@ -96,7 +110,8 @@ TEST_F(ExhibitionHall, CoinsOutlastARestartAndThoseInFlightArePaidExactlyOnce) {
     ASSERT_EQ(CoinsAtFirstTable(), 2);
     EXPECT_LT(glm::distance(FirstTable().awardGoldTrans->Child(1)->Position(), lay), 1e-3f);
 
-    Play("away 5\n tap Table_1/AwardGold/#0/Coin\n wait 0.3\n away 5\n wait 0.2\n restart\n hall");
+    Away(5);
+    Play("tap Table_1/AwardGold/#0/Coin\n wait 0.3\n away 5\n wait 0.2\n restart\n hall");
     EXPECT_EQ(CoinsAtFirstTable(), 0);
     EXPECT_EQ(Hall().Gold, 2 * Ctrl().feePerCoin + TicketFee());
 }
@@ -110,16 +125,30 @@ TEST_F(ExhibitionHall, AThiefTakesNoMoreThanHisShareAndNoCoinTwice) {
     EXPECT_EQ(CoinsAtFirstTable(), 0);
 }
 
+TEST_F(ExhibitionHall, ABrokenTableOffersItsRepairAndNoBoothsUntilTheRepairmanHasBeen) {
+    Play("boot\n furnish 2 0\n put CurrentExhibition.RoomList.1.TableList.2.Status 1\n hall");
+    ExhibitionTableCtrl& broken = *Ctrl().TableList[3];
+    NotificationLog log{OPEN_REPAIR_TABLE, ROOM_OPEN_OPTION};
+    Play("tap Room_2/Table_3/Table/StarSlot/Star2\n tap Room_2/Table_3/RepairBtn");
+    EXPECT_THAT(log.ids, testing::ElementsAre(OPEN_REPAIR_TABLE));
+
+    SendNotification(START_REPAIR_TABLE, broken.pTable->id);
+    Play("wait 2.4\n expect-shown Room_2/Table_3/RepairMan\n expect-hidden Room_2/Table_3/Mask");
+    Play("wait 0.4\n expect-hidden Room_2/Table_3/RepairAnim\n expect-hidden Room_2/Table_3/RepairBtn");
+}
+
 TEST_F(ExhibitionHall, TheFountainCountsWholeMinutesAwayAndPaysOnlyWhenFull) {
     Play("boot\n put CurrentExhibition.StarNum 2\n furnish 2 0\n hall\n put CurrentExhibition.Gold 0\n look 0 -22");
     const auto& fountain = ExhibitionFountainCtrl::Instance();
     const float aMinute = 2 * fountain.produceSpeedMPerStar;
     Play("away -600\n away 59");
     EXPECT_NEAR(fountain.totalProduceGold, 0, 0.5f);
-    Play("away 150\n tap Environment/Fountain\n wait 1.2\n expect CurrentExhibition.Gold 0");
+    Away(150);
+    Play("tap Environment/Fountain\n wait 1.2\n expect CurrentExhibition.Gold 0");
     EXPECT_NEAR(fountain.totalProduceGold, 2 * aMinute, 0.5f);
 
-    Play("away 3600\n double-tap Environment/Fountain\n wait 1.2");
+    Away(3600);
+    Play("double-tap Environment/Fountain\n wait 1.2");
     EXPECT_EQ(Hall().Gold, 2 * ConfigInt(Const::KEY_FOUNTAIN_PRODUCE_MAX_GOLD));
     EXPECT_EQ(Hall().Exp, 0);
 }
@@ -127,7 +156,6 @@ TEST_F(ExhibitionHall, TheFountainCountsWholeMinutesAwayAndPaysOnlyWhenFull) {
 TEST_F(ExhibitionHall, TheBlessingBagFallsFromLevelFiveAndTheNextOnlyAfterItsCoolingTime) {
     Play("boot\n put CurrentExhibition.Level 4\n hall\n wait 11");
     EXPECT_FALSE(Ctrl().BlessingBag);
-    Player().dailyVariableInit();
     Hall().Level = 5;
     SendNotification(EXHIBITION_LEVEL_UP);
     Play("wait 11.5");
