@@ -7,8 +7,8 @@
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_helper.h"
 #include "foundation/ui/ui_manager.h"
+#include "hall_windows/pins/hall_pin.h"
 #include "platform/scene/layout_rect.h"
-#include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
@@ -20,12 +20,6 @@ namespace Quorvane {
 namespace {
 
 constexpr int kCellsOnPage = 6;
-
-Ref<Node> ShowCopy(Ref<Node> source, Ref<Node> parent) {
-    const Ref<Node> copy = Instantiate(*source, parent);
-    copy->SetActive(true);
-    return copy;
-}
 
 } // namespace
 
@@ -57,10 +51,10 @@ void UI_SawSkinLogic::BuildList() {
     // The last row only marks the end of the levels.
     const int listedCount = rowCount - 1;
     for (int first = 0; first <= rowCount; first += kCellsOnPage) {
-        ShowCopy(m_Page, m_Pagination);
-        const Ref<Node> page = ShowCopy(m_Grid, &m_ScrollView->content->GetNode());
+        ShowCopy(*m_Page, m_Pagination);
+        const Ref<Node> page = ShowCopy(*m_Grid, &m_ScrollView->content->GetNode());
         for (int index = first; index < std::min(first + kCellsOnPage, listedCount); ++index)
-            ShowCopy(m_Item, page)->AddComponent<UI_SawItemCtrl>()->Init(rows[index]);
+            ShowCopy(*m_Item, page)->AddComponent<UI_SawItemCtrl>()->Init(rows[index]);
     }
 }
 
