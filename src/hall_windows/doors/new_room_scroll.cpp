@@ -21,7 +21,7 @@ constexpr float kSecondsToClose = 3;
 constexpr int kRoomThatAsksForRating = 4;
 
 constexpr const char* kFireworks = "VFX_SD_Fireworks_01";
-constexpr Vec3 kFireworksBeforeCamera{0, -2, 10};
+constexpr Vec3 kFireworksBeforeCamera{0, -2, 50}; // The camera sees nothing much nearer than the hall.
 constexpr float kSecondsToFireworks = 1;
 constexpr float kFireworksSeconds = 5;
 

@@ -171,6 +171,9 @@ private:
         const auto isOfRect = [&](std::string_view name) {
             return std::ranges::count(kRectAttributes, name) > 0 && !fields.Find(name);
         };
+        // Without `at` a rectangle lies on its anchor, wherever its parent's pivot is.
+        if (const Ref<LayoutRect> rect = node.Layout())
+            rect->SetAnchoredPosition(Vec2(0));
         for (const std::string_view name : kRectAttributes) {
             if (const pugi::xml_attribute attribute = element.attribute(name.data()); attribute && isOfRect(name))
                 SetRectAttribute(*node.AddComponent<LayoutRect>(), name, attribute.value());
