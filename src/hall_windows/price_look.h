@@ -1,11 +1,17 @@
 #pragma once
 
-#include "platform/core/math.h"
+#include "platform/ui/text.h"
 
 namespace Quorvane {
 
 /// The colour of a price that the player cannot pay.
 inline constexpr Color kUnaffordableColor{0.7098f, 0.2235f, 0.1686f, 1};
+
+/// For a price on a pale tag: white with an outline, or bare in the warning colour.
+inline void ColorPrice(Text& price, bool affordable, Color warning = kUnaffordableColor) {
+    price.color = affordable ? kWhite : warning;
+    price.outlineColor.a = affordable ? 1 : 0;
+}
 
 /// How much of a price the player must hold for a video to make up the rest.
 inline int AdThreshold(int price, int percent) {

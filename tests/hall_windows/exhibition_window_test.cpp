@@ -86,12 +86,15 @@ TEST_F(HallWindow, DailyDiamondsArePaidOnceADayWhateverInterruptsTheirFlight) {
     Reopen();
     Play("wait 1\nexpect CurrentExhibition.diamond 0");
 
-    Play("double-tap m_ZhuanTextList/DiTu\nwait 0.3\naway 5\nwait 1\nexpect-hidden m_ZhuanTextList/DiTu");
+    Play("double-tap m_ZhuanTextList/DiTu\nwait 0.3\naway 5\nwait 1");
+    EXPECT_FALSE(FindTarget("m_ZhuanTextList/DiTu"));
     const int daily = GetRow<PBooth>(GetRow<PExhibitionTable>(1).booth_4).diamond_speed;
     EXPECT_EQ(Hall().diamond, daily);
     EXPECT_EQ(TextOf(Target("m_DiamondNum")), ToText(daily));
 
-    Play("restart\nhall\nexpect-hidden m_ZhuanTextList/DiTu\naway 86400\nexpect-shown m_ZhuanTextList/DiTu");
+    Play("restart\nhall");
+    EXPECT_FALSE(FindTarget("m_ZhuanTextList/DiTu"));
+    Play("away 86400\nexpect-shown m_ZhuanTextList/DiTu");
 }
 
 TEST_F(HallWindow, OnlyTheNextDoorHasASignAlsoWhenTwoRoomsOpenAtOnce) {

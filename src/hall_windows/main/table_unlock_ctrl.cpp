@@ -100,7 +100,7 @@ void UI_ExhibitionTableUnlockCtrl::UpdateUnlockState() {
     const bool affordable = roomIsOpen && held >= row.unlock_cost_count;
 
     coinText->SetText(ToText(row.unlock_cost_count));
-    coinText->color = affordable ? kWhite : kUnaffordableColor;
+    ColorPrice(*coinText, affordable);
     coinText->GetNode().Parent()->SetActive(roomIsOpen);
     ExhibitionProxy::Instance().CurrencyIcon(row.unlock_cost_type, *currencyImage);
     arrowImage->SetActive(affordable);

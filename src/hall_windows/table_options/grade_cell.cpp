@@ -89,7 +89,7 @@ void ExhibitionTableOptionCtrl::ShowGoldBooth() {
 
     const bool affordable = Hall().Gold >= booth.require_gold;
     CostGold->SetText(ToText(booth.require_gold));
-    CostGold->color = affordable ? kWhite : kRed;
+    ColorPrice(*CostGold, affordable, kRed);
     BuyText->SetActive(affordable);
     BuyAdvText->SetActive(!affordable);
     const bool withinReach = affordable || Hall().Gold >= AdThreshold(booth);
@@ -106,7 +106,7 @@ void ExhibitionTableOptionCtrl::ShowDiamondBooth() {
 
     const bool affordable = Hall().diamond >= booth.require_diamond;
     CostGold->SetText(ToText(booth.require_diamond));
-    CostGold->color = affordable ? kWhite : kUnaffordableColor;
+    ColorPrice(*CostGold, affordable);
     Buy->interactable = affordable;
 }
 

@@ -3,6 +3,7 @@
 #include "channel/event_tracking.h"
 #include "foundation/localization/locale_manager.h"
 #include "foundation/save/user_manager.h"
+#include "hall_windows/price_look.h"
 #include "hall_windows/table_options/booth_entry.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
@@ -52,7 +53,7 @@ void ExhibitionTableOptionSpecialCtrl::ShowPrice() {
     const bool offersVideo = !affordable && Hall().Gold >= AdThreshold(Booth());
     const Ref<Text> CostGold = GetNode().Find<Text>("Buy/CostGold");
     CostGold->SetText(ToText(Booth().require_gold));
-    CostGold->color = affordable ? kWhite : kRed;
+    ColorPrice(*CostGold, affordable, kRed);
     GetNode().Find("Buy/AdvText")->SetActive(offersVideo);
     GetNode().Find("Buy/Text")->SetActive(!offersVideo);
     Buy->GetComponent<Image>()->overrideSprite = affordable || offersVideo ? nullptr : Buy->disabledSprite;

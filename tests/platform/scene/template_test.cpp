@@ -91,6 +91,11 @@ TEST_F(Templates, RectanglesFollowTheirParentAtOnceEvenWhileInactive) {
     EXPECT_EQ(corner->Layout()->AnchoredPosition(), Vec2(90, -100));
 }
 
+TEST_F(Templates, ARectangleWithoutAPlaceLiesOnItsAnchorWhereverItsParentsPivotIs) {
+    const Ref<Node> bar = Spawn("<Panel name='Bar' pivot='top' size='100 80'><Panel name='Middle'/></Panel>");
+    EXPECT_EQ(bar->Find("Middle")->LocalPosition(), Vec3(0, -40, 0));
+}
+
 TEST_F(Templates, ANewParentKeepsTheChosenPlacement) {
     const Ref<Node> parent = Spawn(R"(<Node name="Parent" pos="1 2 3" rot="0 90 0" scale="2"/>)");
     const Ref<Node> stays = Spawn(R"(<Node name="Stays" pos="0 0 1" rot="10 20 30"/>)");
