@@ -1,21 +1,15 @@
 #include "platform/input/finger_drag.h"
 
-#include "platform/input/input.h"
+#include "platform/input/finger_listening.h"
 
 namespace Quorvane {
 
 void FingerDrag::OnEnable() {
-    Input& input = Service<Input>();
-    input.fingerDown.Add(this, &FingerDrag::HandeFingerDown);
-    input.fingerHeld.Add(this, &FingerDrag::HandleFingerSet);
-    input.fingerUp.Add(this, &FingerDrag::HandleFingerUp);
+    ListenToFingers(this, &FingerDrag::HandeFingerDown, &FingerDrag::HandleFingerSet, &FingerDrag::HandleFingerUp);
 }
 
 void FingerDrag::OnDisable() {
-    Input& input = Service<Input>();
-    input.fingerDown.Remove(this);
-    input.fingerHeld.Remove(this);
-    input.fingerUp.Remove(this);
+    StopListeningToFingers(this);
 }
 
 void FingerDrag::Release() {

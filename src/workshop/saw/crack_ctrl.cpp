@@ -34,18 +34,8 @@ void CrackCtrl::OnDisable() {
     ExNotify::Instance().UnRegisterNotify(this);
 }
 
-void CrackCollider::OnCreate() {
-    const Ref<Collider> collider = GetComponent<Collider>();
-    collider->isTrigger = true;
-    const auto onTouch = [this](Collider& other) { Report(other, true); };
-    collider->contactEntered.Add(this, onTouch);
-    collider->contactStayed.Add(this, onTouch);
-    collider->contactExited.Add(this, [this](Collider& other) { Report(other, false); });
-}
-
-void CrackCollider::Report(const Collider& other, bool touches) {
-    if (other.GetNode().GetLayer() == Layer(Const::LAYER_CARVE_STYLE))
-        crackCtrl->Overlap(touches);
+LayerMask CrackCollider::Layers() const {
+    return Const::LAYER_CARVE_STYLE;
 }
 
 } // namespace Quorvane

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "workshop/touch_trigger.h"
 
 namespace Quorvane {
 
-class Collider;
 class MeshRenderer;
 struct NotifyArgs;
 
@@ -24,13 +23,13 @@ private:
 };
 
 /// One of the triggers along a crack.
-class CrackCollider final : public Component {
+class CrackCollider final : public TouchTrigger {
 public:
     void Init(Ref<CrackCtrl> ctrl) { crackCtrl = ctrl; }
 
 private:
-    void OnCreate() override;
-    void Report(const Collider& other, bool touches);
+    LayerMask Layers() const override;
+    void OnTouch(bool touches) override { crackCtrl->Overlap(touches); }
 
     Ref<CrackCtrl> crackCtrl;
 };

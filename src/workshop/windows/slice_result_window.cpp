@@ -167,8 +167,7 @@ void UI_SliceResultLogic::Carve() {
     booth.IsHelpStone = false;
     UIManager::Instance().OpenWndBy(Wnd::Carve);
     SendNotification(STONE_BEGIN_CARVE, slicedStone);
-    const int tableId = GetRow<PBooth>(slicedStone->Stone()->BoothId).exhibition_table;
-    EventTracking::PostStep3StartEvent(0, GetRow<PExhibitionTable>(tableId).exhibition_room, booth.iJadeId);
+    EventTracking::PostStep3StartEvent(0, booth.MapChapter(), booth.iJadeId);
     CloseSelf();
 }
 

@@ -3,9 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/const.h"
-#include "pack/pack.h"
-#include "pack/source/element.h"
-#include "platform/resources/asset_formats.h"
+#include "pack/model_checks/models.h"
 #include "workshop/slicer/slicer.h"
 
 namespace Quorvane {
@@ -20,8 +18,6 @@ constexpr int kTorchSpotCount = 4;
 constexpr float kGreatestHalfHeight = 0.085f;
 /// Further out, the tilted core sinks into the rock.
 constexpr float kGreatestFaceRadius = 0.12f;
-/// The circle about the stone's centre that every face leaves free for carving.
-constexpr float kLeastCarvingRadius = 0.055f;
 constexpr float kLeastWindowWidth = 0.06f;
 
 const Element& ChildOf(const Element& stone, const std::string& name) {
@@ -34,14 +30,6 @@ const Element& ChildOf(const Element& stone, const std::string& name) {
 Vec3 MarkerOf(const Element& stone, int index) {
     const std::vector<float> position = ChildOf(stone, fmt::format("GapPoint{}", index)).Numbers("pos", {3});
     return position.empty() ? Vec3(0) : Vec3(position[0], position[1], position[2]);
-}
-
-std::shared_ptr<Mesh> MeshOf(const Pack& pack, const Element& stone) {
-    for (const PackedAsset& asset : pack.Assets()) {
-        if (asset.kind == Mesh::kAssetKind && asset.name == stone.Get("mesh"))
-            return std::make_shared<Mesh>(DecodeMesh(asset.bytes));
-    }
-    throw std::runtime_error("a stone needs a mesh on its root");
 }
 
 SlicedHull MustSplit(const Mesh& mesh, const Plane& plane, std::string_view cutName) {
@@ -94,15 +82,7 @@ void CheckStone(const Pack& pack, const Element& stone) {
 }
 
 void CheckStoneModels(Pack& pack) {
-    for (const PackedAsset& asset : pack.Assets()) {
-        if (asset.folder != Const::SINGLE_MODEL_STONE_PATH)
-            continue;
-        try {
-            CheckStone(pack, ParseElement(asset.place.file, asset.bytes));
-        } catch (const std::runtime_error& problem) {
-            pack.Error(asset.place, fmt::format("{}: {}", asset.name, problem.what()));
-        }
-    }
+    CheckModelsIn(pack, Const::SINGLE_MODEL_STONE_PATH, CheckStone);
 }
 
 } // namespace
