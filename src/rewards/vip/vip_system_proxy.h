@@ -24,7 +24,17 @@ public:
 
     /// Makes the current level claimable once all its tasks are complete.
     void CurrentVipLevelStatus();
+
+    /// The progress of a level's task of the type `key`.
     int CheckHandleProgress(int key, int level) const;
+
+    /// Takes the perks of the current level, in place of all earlier ones, and moves on to the next.
+    void ClaimCurrentLevel();
+
+    static int HighestLevel();
+
+private:
+    int gameVip = 0;
 };
 
 } // namespace Quorvane
