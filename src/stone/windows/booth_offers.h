@@ -7,6 +7,7 @@
 namespace Quorvane {
 
 enum class AdPlacement;
+enum class AdPlacement;
 
 /// What the two power refills have in common. Whichever inspection window is open takes the power.
 class PowerRefillWindow : public UIBase {
