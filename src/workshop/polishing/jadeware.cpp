@@ -17,6 +17,9 @@
 namespace Quorvane {
 namespace {
 
+constexpr std::string_view kHeightsProperty = "Texture2D_1F86B87E";
+constexpr std::string_view kShadeProperty = "Texture2D_79E6A752";
+
 struct SizeClass {
     std::string_view mark;
     float scale;
@@ -40,8 +43,8 @@ std::shared_ptr<Material> CreateJadeMaterial(const UJade& piece, const std::stri
 
     const std::string folder = fmt::format("{0}/{1}/Texture", Const::SINGLE_TEXTURE_JADE_PATH, model);
     const std::string stem = ReplaceAll(model, "_SM_", "_T_");
-    material->SetTexture("Texture2D_1F86B87E", bundles.LoadBundle<Texture>(folder, fmt::format("{0}_N.tga", stem)));
-    material->SetTexture("Texture2D_79E6A752", bundles.LoadBundle<Texture>(folder, fmt::format("{0}_RTAO.tga", stem)));
+    material->SetTexture(kHeightsProperty, bundles.LoadBundle<Texture>(folder, fmt::format("{0}_N.tga", stem)));
+    material->SetTexture(kShadeProperty, bundles.LoadBundle<Texture>(folder, fmt::format("{0}_RTAO.tga", stem)));
     return material;
 }
 
@@ -59,6 +62,7 @@ void FitSkin(MeshRenderer& skin, const Node& jadeware) {
     const MeshRenderer& jade = *jadeware.GetComponent<MeshRenderer>();
     skin.mesh = jade.mesh;
     skin.OwnMaterial().SetColor("BaoGuo_Color", jade.materials.front()->GetColor("LieFengColor"));
+    skin.OwnMaterial().SetTexture("shade", jade.materials.front()->GetTexture(kShadeProperty));
 }
 
 void SetScaleByModel(Node& slot, std::string_view model) {

@@ -19,7 +19,7 @@ inline constexpr std::string_view RESULT_BACKGROUND = "T_SliceResult_BG.png";
 /// The piece's model in the jade of its core, at the origin of `slot`.
 Ref<Node> CreateJadeware(Ref<Node> slot, const UJade& piece);
 
-/// Gives a skin the shape of a piece's model, and its colour.
+/// Gives a skin the shape of a piece's model, its colour and its engraving.
 void FitSkin(MeshRenderer& skin, const Node& jadeware);
 
 /// Enlarges a slot by the size class in a model's name. A name without one changes nothing.
