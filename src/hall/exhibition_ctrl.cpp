@@ -17,6 +17,7 @@
 #include "foundation/tables/config.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "foundation/walkers/guest.h"
 #include "garden/pond/fish_pond_ctrl.h"
 #include "garden/villa_lib_ctrl.h"
 #include "guide/beginner_guide_proxy.h"
@@ -40,7 +41,6 @@ REGISTER_COMPONENT(ExhibitionCtrl);
 
 namespace {
 
-constexpr int kVisitorModels = 8;
 constexpr int kPooledOfEachModel = 2;
 constexpr int kMostPooledOfEachModel = 5;
 

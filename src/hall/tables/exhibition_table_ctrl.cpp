@@ -55,6 +55,10 @@ void ExhibitionTableCtrl::Init(UExhibition& hall, const PExhibitionTable& row) {
     }
 }
 
+int ExhibitionTableCtrl::Street() const {
+    return roomCtrl->pRoom->expand;
+}
+
 void ExhibitionTableCtrl::HandleNotification(const NotifyArgs& args) {
     if (pTable && IsAboutThisTable(args))
         HandleOwnNotification(args);

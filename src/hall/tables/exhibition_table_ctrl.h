@@ -27,6 +27,13 @@ public:
     void OnUnlockTableClick();
     Ref<Arrow> RandomVisitSeat() const;
 
+    bool HasJade() const { return table && !table->Jades.empty(); }
+    bool IsChallenge() const { return pTable->type == PExhibitionTable::kFiveBullHall; }
+    /// Whether it has a level, and so draws visitors.
+    bool IsOnShow() const { return table && table->Level > 0; }
+    /// Its room's `expand`.
+    int Street() const;
+
     Ref<SpriteRenderer> tableSprite;
     Ref<SpriteRenderer> plusSprite;
     UExhibition* exhibition = nullptr;
@@ -50,8 +57,6 @@ private:
     void HandleOwnNotification(const NotifyArgs& args);
     bool IsAboutThisTable(const NotifyArgs& args) const;
 
-    bool HasJade() const { return table && !table->Jades.empty(); }
-    bool IsChallenge() const { return pTable->type == PExhibitionTable::kFiveBullHall; }
     void ShowJades();
     void ShowJade(size_t place, const std::string& icon);
 

@@ -5,6 +5,7 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/util.h"
+#include "foundation/walkers/guest.h"
 #include "guide/beginner_guide_proxy.h"
 #include "hall/exhibition_proxy.h"
 #include "hall/thieves/thief_ctrl.h"
@@ -175,7 +176,7 @@ void UI_ExhibitionLogic::UpdateHeader() {
 
 void UI_ExhibitionLogic::UpdateGoldNum() {
     header_->RefreshGold();
-    // UNBUILT: log "TotalVisit=" and the hall's count of visitors
+    Log::Info("TotalVisit={}", Guest::TotalVisit());
 }
 
 void UI_ExhibitionLogic::GiftFun() {

@@ -45,7 +45,7 @@ void UI_ExhibitionLogic::UpdateDigShopState() {
 }
 
 void UI_ExhibitionLogic::InitThiefHpBar() {
-    // UNBUILT: UpdateThiefHp with the producer's current thief
+    UpdateThiefHp(ThiefProducerCtrl::Instance().curThief);
 }
 
 void UI_ExhibitionLogic::UpdateThiefHp(Ref<ThiefCtrl> thief) {
@@ -53,7 +53,7 @@ void UI_ExhibitionLogic::UpdateThiefHp(Ref<ThiefCtrl> thief) {
         return;
     const auto bar = ShowCopy(*m_ThiefHpBar, m_ThiefHPList)->GetComponent<UI_ThiefHpBarCtrl>();
     bar->Init(thief);
-    // UNBUILT: thief->hpBarCtrl = bar;
+    thief->hpBarCtrl = bar;
 }
 
 void UI_ExhibitionLogic::InitWNActivityTip() {
