@@ -14,6 +14,8 @@ constexpr const char* kAnchorName = "AwardGift";
 
 void Animate(Node& drop, GiftArrival arrival) {
     const Ref<Skeleton> skeleton = drop.FindInChildren<Skeleton>(Inactive::Include);
+    if (!skeleton)
+        return; // Its bundle is missing, which has been logged.
     int fall = 0;
     int idle = 1;
     if (const auto clips = drop.GetComponent<SpecialGiftPickObjCtrl>()) {
