@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "rewards/dialogs/reward_dialog.h"
 #include "rewards/progress_bar.h"
 #include "rewards/quests/quest_manager.h"
 
@@ -106,8 +107,7 @@ void UI_QuestItemCtrl::OnClaimButtonCLicked() {
         return;
     const Quest::Reward& reward = *claimed->reward0();
     Credit(reward);
-    UIManager::Instance().OpenWndBy(Wnd::RewardDialog);
-    SendNotification(COMMON_REWARD_OPEN, ArgList{0, reward.id, reward.count});
+    ShowRewardDialog(reward.id, reward.count);
 }
 
 } // namespace Quorvane

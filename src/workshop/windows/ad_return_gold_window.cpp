@@ -5,10 +5,10 @@
 #include "foundation/const.h"
 #include "foundation/localization/locale_manager.h"
 #include "foundation/ui/ui_helper.h"
-#include "foundation/ui/ui_manager.h"
 #include "foundation/windows/transition_panel.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "rewards/dialogs/reward_dialog.h"
 #include "workshop/saw/sliced_stone.h"
 #include "workshop/saw/ticket_refund.h"
 
@@ -17,15 +17,13 @@ namespace {
 
 constexpr int kOfferShownAction = 1;
 constexpr int kVideoAskedAction = 2;
-constexpr int kRewardByItemId = 0;
 
 bool PayRefund(int amount) {
     if (!TicketRefund::Grant(amount)) {
         UIHelper::ShowTips("今日可用次数已用尽");
         return false;
     }
-    UIManager::Instance().OpenWndBy(Wnd::RewardDialog);
-    SendNotification(COMMON_REWARD_OPEN, ArgList{kRewardByItemId, Const::REWARD_ITEM_GOLD, amount});
+    ShowRewardDialog(Const::REWARD_ITEM_GOLD, amount);
     return true;
 }
 
