@@ -108,7 +108,13 @@ void HallDrawing(benchmark::State& state) {
     }
     state.counters["most_draw_calls"] = mostDrawCalls;
 }
-BENCHMARK(HallDrawing)->Arg(0)->Arg(1)->Iterations(kDrawnFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HallDrawing)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kDrawnFrames)
+    ->UseManualTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Quorvane

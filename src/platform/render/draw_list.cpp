@@ -129,7 +129,12 @@ DrawList::Batch* DrawList::Place(const std::shared_ptr<Texture>& texture, std::s
     const auto cellAt = [&](Vec2 point) {
         return glm::ivec2(glm::clamp((point + 1.0f) * 0.5f * grid, {}, grid - 1.0f));
     };
-    return &BatchFor(texture, {cellAt(low), cellAt(high)});
+    Batch& batch = BatchFor(texture, {cellAt(low), cellAt(high)});
+    if (batch.texture != texture) {
+        for (ClipVertex& vertex : std::span(vertices_).subspan(first))
+            vertex.showsSecond = 1;
+    }
+    return &batch;
 }
 
 DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture, const Cells& cells) {
@@ -143,15 +148,30 @@ DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture, con
             under = std::max(under, batch);
     }
 
-    size_t index = std::max<size_t>(under, firstOpenBatch_);
-    while (index < batches_.size() && batches_[index].texture != texture)
-        ++index;
+    const glm::ivec2 extent = cells.last - cells.first + 1;
+    const bool mayShare =
+        texture && batches_.size() >= kBatchesBeforeSharing && extent.x * extent.y <= kMostCellsOfSmallPiece;
+    const auto firstThat = [&](auto suits) {
+        const auto earliest = batches_.begin() + std::max<size_t>(under, firstOpenBatch_);
+        return static_cast<size_t>(std::find_if(earliest, batches_.end(), suits) - batches_.begin());
+    };
+
+    size_t index = firstThat([&](const Batch& batch) {
+        return batch.secondTexture ? mayShare && (batch.texture == texture || batch.secondTexture == texture)
+                                   : batch.texture == texture;
+    });
+    if (index == batches_.size() && mayShare)
+        index = firstThat([](const Batch& batch) { return batch.mayShare && !batch.secondTexture; });
     if (index == batches_.size())
-        batches_.emplace_back().texture = texture;
+        batches_.push_back({.texture = texture, .mayShare = true});
+    Batch& batch = batches_[index];
+    batch.mayShare = batch.mayShare && mayShare;
+    if (batch.texture != texture)
+        batch.secondTexture = texture;
 
     for (int row = cells.first.y; row <= cells.last.y; ++row)
         std::ranges::fill(cellsOfRow(row), static_cast<uint16_t>(index));
-    return batches_[index];
+    return batch;
 }
 
 } // namespace Quorvane

@@ -24,6 +24,9 @@ struct Vertex {
 
 /// What one camera draws in one frame. Things are added in the order they are painted in, and gathered into few draw
 /// calls: a piece joins the earliest batch of its texture that nothing lying under it comes after. It needs no GL.
+///
+/// Where that leaves many calls, as when a crowd weaves between walls, small pieces of two textures share one. Large
+/// pieces never do, since in software the second texture costs every pixel of the call a second look-up.
 class DrawList {
 public:
     /// A vertex as the GPU takes it: projected, with its colour multiplied by its alpha.
@@ -31,9 +34,10 @@ public:
         Vec4 position;
         Vec2 uv;
         std::array<uint8_t, 4> color;
+        float showsSecond = 0; ///< 1 for its batch's second texture.
     };
 
-    /// One draw call: triangles of one texture, or, when `mesh` is set, one submesh.
+    /// One draw call: triangles of one or two textures, or, when `mesh` is set, one submesh.
     struct Batch {
         std::shared_ptr<Texture> texture;
         std::vector<uint32_t> indices;
@@ -42,6 +46,9 @@ public:
         int submesh = 0;
         std::shared_ptr<Material> material;
         Mat4 localToWorld{1};
+
+        std::shared_ptr<Texture> secondTexture;
+        bool mayShare = false; ///< All its pieces are small.
     };
 
     /// Empties the list for another camera.
@@ -71,6 +78,8 @@ public:
 private:
     static constexpr int kColumns = 64;
     static constexpr int kRows = 128;
+    static constexpr size_t kBatchesBeforeSharing = 8;
+    static constexpr int kMostCellsOfSmallPiece = 150;
 
     /// Cells of the grid that is laid over the screen, both ends included.
     struct Cells {

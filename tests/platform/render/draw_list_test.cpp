@@ -36,6 +36,26 @@ TEST(DrawList, BatchingSavesCallsButNeverSwapsThingsThatOverlap) {
     EXPECT_LT(list.Batches().size(), 30u);
 }
 
+TEST(DrawList, SmallPiecesOfAPileShareCallsAndKeepTheirTextures) {
+    const std::shared_ptr<Texture> pages[] = {PlainSprite()->texture, PlainSprite()->texture, PlainSprite()->texture};
+    const struct {
+        float side;
+        size_t batches;
+    } cases[] = {{0.1f, 34}, {1, 60}};
+    for (const auto& [side, batches] : cases) {
+        DrawList list;
+        list.Begin(Mat4(1), Mat4(1), {540, 1080});
+        for (int i = 0; i < 60; ++i)
+            list.AddQuad(pages[i % 3], Mat4(1), {{0, 0}, {side, side}}, kWholeUv, kWhite);
+        EXPECT_EQ(list.Batches().size(), batches);
+        for (const DrawList::Batch& batch : list.Batches()) {
+            for (const uint32_t index : batch.indices)
+                ASSERT_EQ(list.Vertices()[index].showsSecond ? batch.secondTexture : batch.texture,
+                          pages[index / 4 % 3]);
+        }
+    }
+}
+
 TEST(DrawList, LeavesOutWhatCannotBeSeen) {
     DrawList list;
     list.Begin(Mat4(1), Mat4(1), {540, 1080});

@@ -88,6 +88,7 @@ Device::Device()
       meshes_(kIdleFrames),
       programs_(kKeepForever),
       spriteProgram_("for sprites", Glsl::kSpriteVertex, Glsl::kSpriteFragment),
+      sharedSpriteProgram_("for sprites of two textures", Glsl::kSpriteVertex, Glsl::kSharedSpriteFragment),
       white_(std::make_shared<Texture>(Bitmap(1, 1, PixelFormat::Rgba, UINT8_MAX))),
       plainShader_(std::make_shared<Shader>("for plain surfaces", Glsl::kPlainSurface)),
       wholeTarget_(WholeTarget()) {
@@ -97,6 +98,9 @@ Device::Device()
     DescribeAttribute<ClipVertex>(0, 4, GL_FLOAT, offsetof(ClipVertex, position));
     DescribeAttribute<ClipVertex>(1, 2, GL_FLOAT, offsetof(ClipVertex, uv));
     DescribeAttribute<ClipVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(ClipVertex, color));
+    DescribeAttribute<ClipVertex>(3, 1, GL_FLOAT, offsetof(ClipVertex, showsSecond));
+    sharedSpriteProgram_.Use();
+    glUniform1i(sharedSpriteProgram_.Locate("secondPicture"), 1);
 
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
@@ -114,6 +118,7 @@ void Device::Prepare(const DrawList& list) {
     };
     for (const DrawList::Batch& batch : list.Batches()) {
         prepare(batch.texture);
+        prepare(batch.secondTexture);
         if (!batch.mesh)
             continue;
         for (const auto& [input, fallback] : ShaderOf(*batch.material)->Inputs())
@@ -177,7 +182,13 @@ void Device::UploadSprites(const DrawList& list) {
 }
 
 void Device::DrawSprites(const DrawList::Batch& batch, size_t firstIndex) {
-    spriteProgram_.Use();
+    if (batch.secondTexture) {
+        sharedSpriteProgram_.Use();
+        glActiveTexture(GL_TEXTURE1);
+        BindTexture(batch.secondTexture);
+    } else {
+        spriteProgram_.Use();
+    }
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -54,6 +54,7 @@ private:
     GpuCache<Shader, GpuProgram> programs_;
 
     GpuProgram spriteProgram_;
+    GpuProgram sharedSpriteProgram_;
     GlVertexArray spriteLayout_;
     GlBuffer spriteVertices_;
     GlBuffer spriteIndices_;

@@ -13,13 +13,16 @@ constexpr const char* kSpriteVertex = R"(
 layout(location = 0) in vec4 clipPosition;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
+layout(location = 3) in float vertexShowsSecond;
 out vec2 uv;
 out vec4 color;
+flat out float showsSecond;
 
 void main() {
     gl_Position = clipPosition;
     uv = vertexUv;
     color = vertexColor;
+    showsSecond = vertexShowsSecond;
 }
 )";
 
@@ -32,6 +35,19 @@ out vec4 fragment;
 
 void main() {
     fragment = texture(picture, uv, -0.3) * color;
+}
+)";
+
+constexpr const char* kSharedSpriteFragment = R"(
+uniform sampler2D picture;
+uniform sampler2D secondPicture;
+in vec2 uv;
+in vec4 color;
+flat in float showsSecond;
+out vec4 fragment;
+
+void main() {
+    fragment = mix(texture(picture, uv, -0.3), texture(secondPicture, uv, -0.3), showsSecond) * color;
 }
 )";
 
