@@ -4,6 +4,8 @@
 
 namespace Quorvane {
 
+struct NotifyArgs;
+
 /// From time to time offers a video that triples the worth of coins for a while.
 class GoldX2AdvProxy final : public ProxyBase<GoldX2AdvProxy> {
 public:
@@ -17,7 +19,20 @@ public:
 
     EState mState = EState::Idle;
     double cdEndTime = -1; ///< In unscaled time.
-    float duration = 0;
+    int duration = 0;      ///< Of the buff, in seconds.
+
+private:
+    void Ready() override;
+    void OnClear() override;
+    void Update() override;
+    void HandleNotification(const NotifyArgs& args);
+
+    /// Takes the state from the saved end of the buff, which also withdraws an offer.
+    void UpdateCDState();
+    void MakeOffer();
+
+    float idleTime = 0;
+    float waitLeaveTime = 0;
 };
 
 } // namespace Quorvane
