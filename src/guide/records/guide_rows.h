@@ -8,6 +8,9 @@ namespace Quorvane {
 
 /// A step of the beginner guide. The steps of a group run in the order of their index, from 1.
 struct PBeginnerGuide {
+    /// Values of `type`. The two with a target hand the drags to a widget; they differ in the finger's gesture.
+    enum EType { kDialogue = 1, kTap, kDragUp, kDragTargetUp, kDragSideways, kDragTarget };
+
     int id = 0;
     std::string name;
     std::string method_name; ///< The name of its GuideStep.

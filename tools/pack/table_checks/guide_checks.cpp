@@ -9,14 +9,14 @@
 namespace Quorvane {
 namespace {
 
-constexpr int kWindowTypes = 6;
 /// The master offers to pick a stone from this booth id on.
 constexpr int kFirstBoothWithHelp = 25;
 
 void CheckStep(const CheckedTables& tables, const PBeginnerGuide& step) {
     const std::vector<PBeginnerGuide>& steps = tables.Rows<PBeginnerGuide>();
     Require(EnumName(static_cast<GuideStep>(step.id)) == step.method_name, "id must be the number of its GuideStep");
-    RequireBetween(step.type, 1, kWindowTypes, "type");
+    RequireBetween(step.type, PBeginnerGuide::kDialogue, PBeginnerGuide::kDragTarget, "type");
+    Require((step.type == PBeginnerGuide::kDialogue) != step.talks.empty(), "a dialogue has talks, and no other step");
     Require(step.close_wnd == 1, "a window that is not closed goes on blocking input");
 
     const auto countAt = [&](int index) {
