@@ -145,7 +145,7 @@ GUIDE_STEP(D_SliceFinish) {
 GUIDE_STEP(C_ClickCarve) {
     const Ref<Button> carve = args.Get<Button>(1);
     if (carve && IsFirstSlice(args[0]))
-        OpenGuide(step, Bind(carve.Get(), &Button::Click), carve->GetNode().Child(0)->Position(), {&carve->GetNode()});
+        OpenGuide(step, Clicking(carve), carve->GetNode().Child(0)->Position(), {&carve->GetNode()});
 }
 
 GUIDE_STEP(C_DragCarveStyle) {

@@ -65,6 +65,14 @@ bool IsFromBooth(Ref<StoneItemCtrl> stone, int boothId) {
     return stone && stone->uStone->BoothId == boothId;
 }
 
+Action Clicking(Ref<Button> button, Action then) {
+    return [button, then] {
+        if (button)
+            button->Click();
+        CallIfSet(then);
+    };
+}
+
 void LabelAsFree(const Button& button, std::string_view labelName) {
     if (const Ref<Text> label = UIHelper::Get<Text>(button.GetNode(), labelName))
         label->SetText("本次免费");
@@ -79,13 +87,8 @@ void BeginnerGuideProxy::PointAt(const PBeginnerGuide& step, Node& widget, Actio
 }
 
 void BeginnerGuideProxy::PointAtButton(const PBeginnerGuide& step, Ref<Button> button, Action then) {
-    if (!button)
-        return;
-    PointAt(step, button->GetNode(), [button, then] {
-        if (button)
-            button->Click();
-        CallIfSet(then);
-    });
+    if (button)
+        PointAt(step, button->GetNode(), Clicking(button, std::move(then)));
 }
 
 void BeginnerGuideProxy::PointAtFreeOffer(const PBeginnerGuide& step, Ref<Button> button, Action grant) {

@@ -64,6 +64,9 @@ Ref<StoneItemCtrl> FindCoredStone();
 /// Whether the stone is there and comes from that booth.
 bool IsFromBooth(Ref<StoneItemCtrl> stone, int boothId);
 
+/// An action that clicks the button, if it is still there, and goes on with `then`.
+Action Clicking(Ref<Button> button, Action then = {});
+
 /// Tells the player that this once the button asks for no video.
 void LabelAsFree(const Button& button, std::string_view labelName = "Text");
 
