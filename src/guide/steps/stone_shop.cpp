@@ -51,7 +51,7 @@ GUIDE_STEP(C_DIG_CLICK) {
     if (!cell)
         return;
     const Action dig = [cell, next = NextAfterPause(GuideStep::D_DIG_START)] {
-        // UNBUILT: DigChipCtrl::Instance().OnTouchCell(cell);
+        static_cast<void>(cell); // UNBUILT: DigChipCtrl::Instance().OnTouchCell(cell);
         next();
     };
     OpenGuide(step, dig, ToWindowSpace(RTCameraType::DigChip, cell->Position()), {});
