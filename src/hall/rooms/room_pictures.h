@@ -25,4 +25,10 @@ public:
     void Init(const PExhibitionRoom& /*pRoom*/, const UExhibitionRoom& /*room*/) {}
 };
 
+/// Builds the picture of an unlocked room under its own node.
+class UnlockCtrl final : public Component {
+public:
+    void Init(const PExhibitionRoom& pRoom, const UExhibitionRoom& room);
+};
+
 } // namespace Quorvane

@@ -50,10 +50,19 @@ bool IsCollected(const UExhibitionTable* table) {
 
 REGISTER_COMPONENT(UI_ExhibitionBookCardCtrl);
 
+void UI_ExhibitionBookCardCtrl::OnCreate() {
+    const Node& card = GetNode();
+    m_CardBack = GetComponent<Image>();
+    m_CardJade = card.Find<Image>("CardJade");
+    m_CardName = card.Find<Text>("CardName");
+    m_CardStars = card.Find<Image>("CardStars");
+    m_CardLock = card.Find("CardLock");
+}
+
 void UI_ExhibitionBookCardCtrl::Init(const PExhibitionTable& pTable, const UExhibitionTable* uTable) {
-    GetNode().Find<Text>("CardName")->SetText(LocaleManager::GetTableTranslateString(pTable, "name"));
-    GetNode().Find("CardStars")->SetActive(IsCollected(uTable));
-    GetNode().Find("CardLock")->SetActive(!uTable);
+    m_CardName->SetText(LocaleManager::GetTableTranslateString(pTable, "name"));
+    m_CardStars->SetActive(IsCollected(uTable));
+    m_CardLock->SetActive(!uTable);
     SetCardJade(pTable, uTable);
 
     const int level = IsCollected(uTable) ? uTable->Level : 0;
@@ -66,21 +75,20 @@ void UI_ExhibitionBookCardCtrl::SetCardJade(const PExhibitionTable& pTable, cons
     const std::string sprite = IsCollected(uTable) ? uTable->Jades.front()->Icon
                                                    : Split(GetRow<PBooth>(pTable.booth_1).jade_icon, ',').front();
     const std::string atlas = Format("{0}/SP_ExhibitionJade{1}.ab", Const::SPRITE_ATLAS_BASE_PATH, pTable.atlas_id);
-    BundleManager::Instance().SetAssetBundleSprite(GetNode().Find<Image>("CardJade"), atlas, sprite);
+    BundleManager::Instance().SetAssetBundleSprite(m_CardJade, atlas, sprite);
 }
 
 void UI_ExhibitionBookCardCtrl::SetCardText(int level) {
     const CardLook& look = LookOf(level);
-    const Ref<Text> name = GetNode().Find<Text>("CardName");
-    name->color = Color::Hex(look.name);
-    name->outlineColor = Color::Hex(look.outline, kEffectAlpha);
-    name->shadowColor = Color::Hex(look.shadow, kEffectAlpha);
+    m_CardName->color = Color::Hex(look.name);
+    m_CardName->outlineColor = Color::Hex(look.outline, kEffectAlpha);
+    m_CardName->shadowColor = Color::Hex(look.shadow, kEffectAlpha);
 }
 
 void UI_ExhibitionBookCardCtrl::SetCardStar(int level) {
     const CardLook& look = LookOf(level);
-    const Ref<Node> stars = GetNode().Find("CardStars");
-    stars->GetComponent<Image>()->SetEnabled(look.middleStar);
+    const Ref<Node> stars = &m_CardStars->GetNode();
+    m_CardStars->SetEnabled(look.middleStar);
     stars->Layout()->SetAnchoredPosition({look.starsX, kStarsY});
     for (int i = 0; i < std::ssize(look.sideStarX); ++i) {
         stars->Child(i)->SetActive(i < look.sideStarCount);
@@ -89,8 +97,7 @@ void UI_ExhibitionBookCardCtrl::SetCardStar(int level) {
 }
 
 void UI_ExhibitionBookCardCtrl::SetCardBack(int level) {
-    BundleManager::Instance().SetAssetBundleSprite(GetComponent<Image>(), Const::SPRITE_ATLAS_JADEBOOK,
-                                                   LookOf(level).back);
+    BundleManager::Instance().SetAssetBundleSprite(m_CardBack, Const::SPRITE_ATLAS_JADEBOOK, LookOf(level).back);
 }
 
 } // namespace Quorvane

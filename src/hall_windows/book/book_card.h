@@ -4,6 +4,8 @@
 
 namespace Quorvane {
 
+class Image;
+class Text;
 struct PExhibitionTable;
 struct UExhibitionTable;
 
@@ -14,10 +16,17 @@ public:
     void Init(const PExhibitionTable& pTable, const UExhibitionTable* uTable);
 
 private:
+    void OnCreate() override;
     void SetCardJade(const PExhibitionTable& pTable, const UExhibitionTable* uTable);
     void SetCardText(int level);
     void SetCardStar(int level);
     void SetCardBack(int level);
+
+    Ref<Image> m_CardBack;
+    Ref<Image> m_CardJade;
+    Ref<Text> m_CardName;
+    Ref<Image> m_CardStars; ///< The middle star, and the parent of the others.
+    Ref<Node> m_CardLock;
 };
 
 } // namespace Quorvane

@@ -34,46 +34,57 @@ Ref<Node> AddNamedCopy(const Node& source, const ScrollView& list, int id) {
 REGISTER_COMPONENT(UI_ExhibitionBookItemCtrl);
 REGISTER_COMPONENT(UI_ExhibitionBookLogic);
 
+void UI_ExhibitionBookItemCtrl::OnCreate() {
+    const Node& page = GetNode();
+    m_BookNumber = page.Find<Text>("Header/BookNumber");
+    m_ScrollView = page.Find<ScrollView>("Exhibitions/ScrollView");
+    m_BookReel = page.Find<Image>("BookReel");
+    m_Condition = page.Find("BookReel/Condition");
+    m_BookLevel = page.Find<Text>("BookReel/Condition/BookLevel");
+    m_BookIcon = page.Find<Image>("BookReel/BookIcon");
+    m_BookTitle = page.Find<Text>("BookReel/BookTitle");
+    m_BookLabel = page.Find<Text>("BookReel/BookLabel");
+    m_BookExplain = page.Find<Text>("BookReel/BookExplain");
+    m_BookStatus = page.Find("BookReel/BookStatus");
+}
+
 void UI_ExhibitionBookItemCtrl::Init(const PExhibitionRoom& pRoom, bool unlocked) {
     UpdateBook(pRoom, unlocked);
     UpdateTables(pRoom, unlocked);
 }
 
 void UI_ExhibitionBookItemCtrl::UpdateBook(const PExhibitionRoom& pRoom, bool unlocked) {
-    const Ref<Node> reel = GetNode().Find("BookReel");
-    const auto write = [&](std::string_view path, std::string_view field, Color color) {
-        const Ref<Text> text = reel->Find<Text>(path);
+    const auto write = [&](Ref<Text> text, std::string_view field, Color color) {
         text->SetText(LocaleManager::GetTableTranslateString(pRoom, field));
         text->color = unlocked ? color : kLockedColor;
     };
-    GetNode().Find<Text>("Header/BookNumber")->SetText(LocaleManager::GetTableTranslateString(pRoom, "room_num"));
-    write("BookTitle", "desc", kWhite);
-    write("BookLabel", "name", kLabelColor);
-    write("BookExplain", "introduce", kIntroductionColor);
+    m_BookNumber->SetText(LocaleManager::GetTableTranslateString(pRoom, "room_num"));
+    write(m_BookTitle, "desc", kWhite);
+    write(m_BookLabel, "name", kLabelColor);
+    write(m_BookExplain, "introduce", kIntroductionColor);
 
     BundleManager& bundles = BundleManager::Instance();
-    bundles.SetAssetBundleSprite(reel->Find<Image>("BookIcon"), Const::SPRITE_ATLAS_JADEBOOK, pRoom.exhi_img);
-    bundles.SetAssetBundleSprite(reel->GetComponent<Image>(), Const::SPRITE_ATLAS_JADEBOOK,
-                                 unlocked ? "卷轴-已解锁" : "卷轴-未解锁");
-    reel->Find("BookStatus")->SetActive(unlocked);
-    reel->Find("Condition")->SetActive(!unlocked);
-    reel->Find<Text>("Condition/BookLevel")->SetText(ToText(pRoom.unlock_require_star));
+    bundles.SetAssetBundleSprite(m_BookIcon, Const::SPRITE_ATLAS_JADEBOOK, pRoom.exhi_img);
+    bundles.SetAssetBundleSprite(m_BookReel, Const::SPRITE_ATLAS_JADEBOOK, unlocked ? "卷轴-已解锁" : "卷轴-未解锁");
+    m_BookStatus->SetActive(unlocked);
+    m_Condition->SetActive(!unlocked);
+    m_BookLevel->SetText(ToText(pRoom.unlock_require_star));
 }
 
 void UI_ExhibitionBookItemCtrl::UpdateTables(const PExhibitionRoom& pRoom, bool unlocked) {
     const Ref<Node> source = GetNode().Find("ExhibitionBookCard_Prefab");
     if (!source)
         return;
-    const Ref<ScrollView> cards = GetNode().Find<ScrollView>("Exhibitions/ScrollView");
     for (const PExhibitionTable& pTable : Rows<PExhibitionTable>()) {
         if (pTable.exhibition_room != pRoom.id)
             continue;
-        if (const auto card = AddNamedCopy(*source, *cards, pTable.id)->GetComponent<UI_ExhibitionBookCardCtrl>())
+        if (const auto card =
+                AddNamedCopy(*source, *m_ScrollView, pTable.id)->GetComponent<UI_ExhibitionBookCardCtrl>())
             card->Init(pTable, unlocked ? Hall().GetTableByProtoId(pTable.id).get() : nullptr);
     }
-    const float side = cards->content->GetNode().ChildCount() < kCardsInFullRow ? 0.5f : 0.0f;
-    cards->content->SetAnchors({side, 0}, {side, 1});
-    cards->content->SetPivot({side, 0.5f});
+    const float side = m_ScrollView->content->GetNode().ChildCount() < kCardsInFullRow ? 0.5f : 0.0f;
+    m_ScrollView->content->SetAnchors({side, 0}, {side, 1});
+    m_ScrollView->content->SetPivot({side, 0.5f});
 }
 
 void UI_ExhibitionBook::Init() {

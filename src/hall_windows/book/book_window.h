@@ -14,8 +14,20 @@ public:
     void Init(const PExhibitionRoom& pRoom, bool unlocked);
 
 private:
+    void OnCreate() override;
     void UpdateBook(const PExhibitionRoom& pRoom, bool unlocked);
     void UpdateTables(const PExhibitionRoom& pRoom, bool unlocked);
+
+    Ref<Text> m_BookNumber;
+    Ref<ScrollView> m_ScrollView;
+    Ref<Image> m_BookReel;
+    Ref<Node> m_Condition;
+    Ref<Text> m_BookLevel;
+    Ref<Image> m_BookIcon;
+    Ref<Text> m_BookTitle;
+    Ref<Text> m_BookLabel;
+    Ref<Text> m_BookExplain;
+    Ref<Node> m_BookStatus;
 };
 
 class UI_ExhibitionBook : public UIBase {
