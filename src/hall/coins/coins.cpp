@@ -24,13 +24,15 @@ int CoinMultiplier() {
     return Util::NowUnixTime() < Hall().GoldX2CDEndTime ? kDuringBuff : 1;
 }
 
-std::optional<Vec3> HeaderPointInHall(std::string_view tag) {
-    const Ref<Node> icon = Node::FindByTag(tag);
-    if (!icon)
-        return std::nullopt;
-    const Vec2 onScreen = UIManager::Instance().UICamera()->WorldToScreen(icon->Position());
+Vec3 HallPointBehind(const Node& widget) {
+    const Vec2 onScreen = UIManager::Instance().UICamera()->WorldToScreen(widget.Position());
     const Camera& camera = RTCamera::CameraOf(RTCameraType::Exhibition);
     return camera.ScreenToWorld({onScreen, std::abs(camera.GetNode().Position().z)});
+}
+
+std::optional<Vec3> HeaderPointInHall(std::string_view tag) {
+    const Ref<Node> icon = Node::FindByTag(tag);
+    return icon ? std::optional(HallPointBehind(*icon)) : std::nullopt;
 }
 
 } // namespace Quorvane

@@ -1,0 +1,130 @@
+#include <set>
+
+#include "dig/board/board_layout.h"
+#include "dig/board/chip.h"
+#include "dig/board/dig_chip_ctrl.h"
+#include "dig/shop/dig_shop_ctrl.h"
+#include "dig/shop/dig_shop_proxy.h"
+#include "dig/shop/shop_casher_ctrl.h"
+#include "foundation/tables/config.h"
+#include "foundation/ui/ui_manager.h"
+#include "support/game_test.h"
+#include "support/save_test.h"
+
+namespace Quorvane {
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+class BoardLayout : public SaveTest {};
+
+TEST_F(BoardLayout, ChipsNeverShareACellAndNoTileStartsInTheCorner) {
+    for (int game = 0; game < 500; ++game) {
+        const std::vector<int> tiles = DrawTileAnchors();
+        EXPECT_THAT(tiles, AllOf(testing::SizeIs(AllOf(Ge(2u), Le(4u))), testing::Each(AllOf(Ge(1), Le(24)))));
+
+        std::set<std::pair<int, int>> covered;
+        for (const auto& [anchor, big] : DrawChips()) {
+            for (int part = 0; part < (big ? 4 : 2); ++part) {
+                const int column = anchor % kBoardSide + part / 2;
+                EXPECT_TRUE(covered.emplace(anchor / kBoardSide + part % 2, column).second);
+            }
+        }
+    }
+}
+
+class StoneShop : public GameTest {
+protected:
+    void SetUp() override { Play("include dig/to_shop.steps"); }
+
+    DigChipCtrl& StartDigging() {
+        Play("tap DigShopWnd/m_EnterDigBtn\nuntil DigChipWnd/m_AdvAddRollBtn");
+        return DigChipCtrl::Instance();
+    }
+};
+
+TEST_F(StoneShop, TheClockGivesDigsBackUpToThreeAndKeepsTheTimeServed) {
+    DigShopProxy& proxy = DigShopProxy::Instance();
+    const int interval = ConfigInt(Const::KEY_DIG_SHOP_RECOVER_DURATION);
+    proxy.AddTimes(-1);
+    driver.Away(-2 * interval);
+    EXPECT_EQ(Hall().DigShop.DigTimes, 0);
+
+    driver.Away(2 * interval - 10);
+    Play("expect-text DigShopWnd/m_EnterDigBtn/Text *1/3");
+    EXPECT_NEAR(proxy.RecoverRemainTime(), 10, 2.5);
+    Play("wait 13\nexpect-text DigShopWnd/m_EnterDigBtn/Text *2/3");
+
+    driver.Away(10 * interval);
+    EXPECT_EQ(Hall().DigShop.DigTimes, 3);
+    proxy.AddTimes(2);
+    proxy.AddTimes(-2);
+    EXPECT_EQ(proxy.RecoverRemainTime(), 0);
+    proxy.AddTimes(-1);
+    EXPECT_NEAR(proxy.RecoverRemainTime(), interval, 0.01);
+}
+
+TEST_F(StoneShop, UnservedCustomersPayTooAndNineCoinsLieAtMost) {
+    DigShopCtrl& shop = DigShopCtrl::Instance();
+    shop.GetRandomCasher()->SetEnabled(false);
+    Play("wait 120");
+    EXPECT_EQ(shop.AwardGoldTransDict[1]->ChildCount(), 0);
+    Play("until Shop/AwardGoldTrans_1/PickupGold 60");
+    shop.GetRandomCasher()->SetEnabled(true);
+    Play("wait 260");
+    EXPECT_EQ(shop.AwardGoldTransDict[1]->ChildCount(), 9);
+}
+
+TEST_F(StoneShop, OneRollOpensAGameAndEveryThirdDigOnBareSandDropsGold) {
+    NotificationLog rolls{DIG_CHIP_ROLL_END};
+    NotificationLog drops{TIP_DIGCHIP_GOLDTEXT};
+    DigChipCtrl& board = StartDigging();
+    ASSERT_EQ(rolls.args.size(), 1u);
+    EXPECT_EQ(rolls.args[0].As<int>(), board.StepNum);
+    EXPECT_THAT(board.StepNum, AllOf(Ge(6), Le(18)));
+
+    // One chip alone, under the third cell.
+    for (const Ref<Node>& chip : board.Chip->Children())
+        chip->SetActive(chip->SiblingIndex() == 0);
+    board.Chip->Child(0)->SetPosition(board.Cell(2)->Position());
+    board.StepNum = 6;
+    for (const int cell : {0, 1, 2, 20, 21})
+        board.OnTouchCell(board.Cell(cell));
+    EXPECT_TRUE(drops.args.empty());
+    board.OnTouchCell(board.Cell(22));
+    EXPECT_EQ(drops.args.size(), 1u);
+
+    board.OnTouchCell(board.Cell(23));
+    EXPECT_TRUE(board.Cell(23)->IsActive());
+    Play("until DigChipResultWnd\ntap DigChipResultWnd/m_ConformBtn\nuntil ExhibitionWnd\nwait 4");
+    EXPECT_EQ(Hall().DigShop.Exp, 0);
+}
+
+TEST_F(StoneShop, AChipStillInFlightIsParkedAndCreditedEvenWithoutTheLabel) {
+    DigChipCtrl& board = StartDigging();
+    const Ref<Node> chip = board.Chip->Child(0);
+    const int exp = ChipExp(IsBigChip(*chip));
+    chip->SetPosition(board.GetNode().ToWorld({20, 0, 0}));
+    board.StepNum = 1;
+    board.OnTouchCell(board.Cell(0));
+
+    Play("until DigChipResultWnd\ntap DigChipResultWnd/m_ConformBtn\nuntil ExhibitionWnd");
+    EXPECT_EQ(chip->Parent()->Name(), "Box1");
+    EXPECT_EQ(chip->LocalPosition(), Vec3(0));
+    UIManager::Instance().CloseWndBy(Wnd::Exhibition);
+    Play("wait 3");
+    EXPECT_EQ(Hall().DigShop.Exp, exp);
+}
+
+TEST_F(StoneShop, TheUnusedOfferOfDigsPaysAfterItHasClosed) {
+    Play(R"(open DigShopAddTimesAdvWnd
+        tap DigShopAddTimesAdvWnd/m_AdvBtn
+        expect-hidden DigShopAddTimesAdvWnd
+        wait 5
+        expect CurrentExhibition.DigShop.DigTimes 4)");
+}
+
+} // namespace
+} // namespace Quorvane
