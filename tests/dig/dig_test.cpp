@@ -49,10 +49,10 @@ TEST_F(StoneShop, TheClockGivesDigsBackUpToThreeAndKeepsTheTimeServed) {
     DigShopProxy& proxy = DigShopProxy::Instance();
     const int interval = ConfigInt(Const::KEY_DIG_SHOP_RECOVER_DURATION);
     proxy.AddTimes(-1);
-    driver.Away(-2 * interval);
+    driver.Away(-0.5 * interval);
     EXPECT_EQ(Hall().DigShop.DigTimes, 0);
 
-    driver.Away(2 * interval - 10);
+    driver.Away(2.5 * interval - 10);
     Play("expect-text DigShopWnd/m_EnterDigBtn/Text *1/3");
     EXPECT_NEAR(proxy.RecoverRemainTime(), 10, 2.5);
     Play("wait 13\nexpect-text DigShopWnd/m_EnterDigBtn/Text *2/3");
@@ -71,7 +71,7 @@ TEST_F(StoneShop, UnservedCustomersPayTooAndNineCoinsLieAtMost) {
     shop.GetRandomCasher()->SetEnabled(false);
     Play("wait 120");
     EXPECT_EQ(shop.AwardGoldTransDict[1]->ChildCount(), 0);
-    Play("until Shop/AwardGoldTrans_1/PickupGold 60");
+    Play("until Shop/AwardGoldTrans_1/#0 60");
     shop.GetRandomCasher()->SetEnabled(true);
     Play("wait 260");
     EXPECT_EQ(shop.AwardGoldTransDict[1]->ChildCount(), 9);

@@ -24,7 +24,7 @@ namespace {
 
 constexpr Color kCostColor{1, 0.9843137f, 1, 1};
 constexpr Color kLockedCostColor{0.5f, 0.5f, 0.5f, 1};
-constexpr Color kShortCostColor{1, 0, 0, 1};
+constexpr Color kShortCostColor{1, 0.33f, 0.28f, 1};
 
 /// Centres the level when no next one stands beside it.
 constexpr float kLoneLevelShift = 120;
