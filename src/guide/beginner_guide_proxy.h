@@ -12,6 +12,7 @@ class Button;
 class ExhibitionTableCtrl;
 class PinchCamera;
 class StepArgs;
+class Toggle;
 enum class RTCameraType;
 struct PBeginnerGuide;
 
@@ -72,12 +73,15 @@ private:
     void PointAt(const PBeginnerGuide& step, Node& widget, Action onClick);
     /// The same for a button, which is clicked for the player before `then`. Nothing happens without a button.
     void PointAtButton(const PBeginnerGuide& step, Ref<Button> button, Action then = {});
+    void PointAtTab(const PBeginnerGuide& step, Ref<Toggle> tab);
     /// Labels a video's button as free and points at it. The button is not clicked: `grant` gives its reward.
     void PointAtFreeOffer(const PBeginnerGuide& step, Ref<Button> button, Action grant);
     /// Points at a place in the hall or the garden, first bringing it into view: the player cannot.
     void PointIntoView(const PBeginnerGuide& step, RTCameraType view, Vec3 place, ArgList args, Action onClick);
     /// Points at a table's plus, and opens its booths for the player.
     void PointAtTable(const PBeginnerGuide& step, ExhibitionTableCtrl& table);
+    /// Points at the first of a page's cells whose skin is in that state (steps/building_skins.cpp).
+    void PointAtSkinCell(const PBeginnerGuide& step, const Arg& cells, int state);
     /// An action that asks for a step: at once, or when the screen has had a moment to show what the player did.
     Action Next(GuideStep step, ArgList args = {});
     Action NextAfterPause(GuideStep step, ArgList args = {});

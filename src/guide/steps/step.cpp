@@ -8,7 +8,9 @@
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/layout_rect.h"
+#include "platform/ui/layouts.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "stone/booth/stone_item_ctrl.h"
 
 namespace Quorvane {
@@ -22,6 +24,9 @@ constexpr Rect kClearScreen{{100, 280}, {980, 1860}};
 } // namespace
 
 Vec3 GetCenterPoint(const Node& widget) {
+    // Its window may have been opened or filled in this very frame.
+    for (Ref<Node> holder = widget.Parent(); holder; holder = holder->Parent())
+        Arranger::ArrangeNow(*holder);
     return widget.ToWorld({widget.Layout()->LocalRect().Center(), 0});
 }
 
@@ -89,6 +94,15 @@ void BeginnerGuideProxy::PointAt(const PBeginnerGuide& step, Node& widget, Actio
 void BeginnerGuideProxy::PointAtButton(const PBeginnerGuide& step, Ref<Button> button, Action then) {
     if (button)
         PointAt(step, button->GetNode(), Clicking(button, std::move(then)));
+}
+
+void BeginnerGuideProxy::PointAtTab(const PBeginnerGuide& step, Ref<Toggle> tab) {
+    if (!tab)
+        return;
+    PointAt(step, tab->GetNode(), [tab] {
+        if (tab)
+            tab->SetOn(true);
+    });
 }
 
 void BeginnerGuideProxy::PointAtFreeOffer(const PBeginnerGuide& step, Ref<Button> button, Action grant) {

@@ -39,6 +39,9 @@ GUIDE_STEP(C_CLICK_ShouDianSTONE) {
 GUIDE_STEP(D_ShouDian_TIP3) {
     LetTorchDrain(false);
     Talk(step, Next(GuideStep::C_DRAG_ShouDian));
+    // The torch's window opens next. In front of the words, its buttons would let the player leave the lesson half
+    // done.
+    CallLater(0, Bind(UIManager::Instance().FindWnd(Wnd::BeginnerGuide).Get(), &Node::BringToFront));
 }
 
 GUIDE_STEP(C_DRAG_ShouDian) {
