@@ -5,6 +5,7 @@
 #include "hall/exhibition_ctrl.h"
 #include "hall/tables/exhibition_table_ctrl.h"
 #include "platform/host/preferences.h"
+#include "stone/booth/booth_manager.h"
 #include "support/game_test.h"
 
 namespace Quorvane {
@@ -81,6 +82,36 @@ TEST_F(GuideSteps, TheCoinLessonEndsAlsoWhenItsCoinIsTaken) {
         table->awardGoldTrans->DestroyChildren();
         Play("follow-guide 22\n follow-guide\n until-tappable Room_1/Table_1/Table");
     }
+}
+
+TEST_F(GuideSteps, TheSawsFirstRefillNeedsNoVideo) {
+    Play("hall\n lesson 70\n enter-booth 3");
+    BoothManager::Instance().uTorch.fTorchPower = 0;
+    Play(R"(
+        tap-stone plain
+        follow-guide 72
+        expect-text PopSliceAddLifeWnd/m_btnAD 本次免费
+        double-tap BeginnerGuideWnd/m_Cycle
+        expect-hidden PlaceholderVideoWnd
+        include stone/saw_window.steps
+        expect-text SliceGapWnd/m_txtSurplusNum 80/100
+    )");
+}
+
+TEST_F(GuideSteps, TheFirstCrackIsExplained) {
+    Play("hall\n lesson 35\n enter-booth 14");
+    // After so many clean cuts the next one cracks.
+    BoothManager::Instance().iProtectHaveCrack = 100;
+    Play(R"(
+        tap-stone jade
+        wait 3
+        tap m_btnBuy
+        until WorkshopWnd
+        include workshop/cut_stone.steps
+        follow-guide 35
+        follow-guide
+        until-tappable SliceResultWnd/m_CarveBtn
+    )");
 }
 
 } // namespace
