@@ -1,13 +1,12 @@
 // What a tap on the hall does, by the layer of what it hits.
 
 #include "activity_halls/five_bull/wu_niu_lib_ctrl.h"
+#include "activity_halls/tiger/tiger_lib_ctrl.h"
 #include "foundation/cameras/rt_camera.h"
 #include "foundation/const.h"
 #include "foundation/game_setting.h"
 #include "foundation/notify/ex_notify.h"
 #include "foundation/save/user_manager.h"
-#include "foundation/sound/sound_manager.h"
-#include "foundation/tables/config.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/windows/transition_panel.h"
 #include "hall/bots/sweep_bot_ctrl.h"
@@ -48,12 +47,6 @@ void OpenRepair(const ExhibitionTableCtrl& table) {
     SendNotification(OPEN_REPAIR_TABLE, table.pTable->id);
 }
 
-void EnterTigerLib() {
-    UIManager::Instance().OpenWndBy(Wnd::TigerLib);
-    UIManager::Instance().CloseWndBy(Wnd::Exhibition);
-    PostSound("Play_BGM_CaiShiTou");
-}
-
 } // namespace
 
 void ExhibitionCtrl::HandleFingerTap(const Finger& finger) {
@@ -77,8 +70,8 @@ void ExhibitionCtrl::RouteTap(Node& hit) {
         UIManager::Instance().OpenWndBy(Wnd::DigShop);
     else if (layer == LAYER_DIG_WUNIU && Hall().GetRoomByProtoId(WUNIU_ROOM))
         EnterWuNiuLib();
-    else if (layer == LAYER_TIGER && Hall().GetStars() >= ConfigInt(KEY_TIGER_UNLOCKING_STAR))
-        EnterTigerLib();
+    else if (layer == LAYER_TIGER)
+        TigerLibCtrl::TryEnter();
     else if (layer == LAYER_FOUNTAIN)
         ExhibitionFountainCtrl::Instance().CollectGold();
     else if (layer == LAYER_UNLOCKDOOR)

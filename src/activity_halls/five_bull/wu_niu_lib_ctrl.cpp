@@ -4,12 +4,4 @@ namespace Quorvane {
 
 REGISTER_COMPONENT(WuNiuLibCtrl);
 
-void WuNiuLibCtrl::Startup() {
-    // UNBUILT
-}
-
-void WuNiuLibCtrl::Init() {
-    // UNBUILT
-}
-
 } // namespace Quorvane

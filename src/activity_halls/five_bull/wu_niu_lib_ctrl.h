@@ -1,16 +1,10 @@
 #pragma once
 
-#include "foundation/bases/component_singleton.h"
+#include "activity_halls/common/activity_library.h"
 
 namespace Quorvane {
 
-/// The five-bull library, with a slot for each activity.
-class WuNiuLibCtrl final : public SingletonForMono<WuNiuLibCtrl> {
-public:
-    void Startup() override;
-
-    /// Redraws the slots; called on entering.
-    void Init();
-};
+/// The five-bull library.
+class WuNiuLibCtrl final : public ActivityLibrary<FiveBullHall> {};
 
 } // namespace Quorvane

@@ -1,13 +1,19 @@
 #pragma once
 
-#include "foundation/bases/component_singleton.h"
+#include "activity_halls/common/activity_room.h"
 
 namespace Quorvane {
 
-/// The tiger room in the hall: it books the jades that are won and displays a collection.
-class TigerCtrl final : public SingletonForMono<TigerCtrl> {
+/// The tiger room: it books the jades that are won in the guessing game.
+class TigerCtrl final : public ActivityRoom<TigerHall> {
 public:
-    void Startup() override;
+    void AddJadeToFightingActivity(int pTableId);
+
+private:
+    void OnCreate() override;
+    void HandleNotification(const NotifyArgs& args) override;
+    void OnCompleted(const URoomActivity& activity) override;
+    void OpenRoomDoor() override;
 };
 
 } // namespace Quorvane

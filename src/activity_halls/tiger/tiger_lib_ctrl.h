@@ -1,16 +1,21 @@
 #pragma once
 
-#include "foundation/bases/component_singleton.h"
+#include "activity_halls/common/activity_library.h"
 
 namespace Quorvane {
 
-/// The tiger library, with a slot for each activity.
-class TigerLibCtrl final : public SingletonForMono<TigerLibCtrl> {
+/// The tiger library.
+class TigerLibCtrl final : public ActivityLibrary<TigerHall> {
 public:
-    void Startup() override;
+    /// Takes the player there from the museum, if that has the stars. False when it has not.
+    static bool TryEnter();
+};
 
-    /// Redraws the slots; called on entering.
-    void Init();
+/// Records the start of the tiger's stages.
+class TigerLibProxy final : public ProxyBase<TigerLibProxy>, public DisplayChooser<TigerHall> {
+public:
+    /// Checks nothing: the caller has taken the price.
+    void FightActivity(UTigerRoomActivity& activity);
 };
 
 } // namespace Quorvane

@@ -37,7 +37,7 @@ void HallHeader::OnCreate() {
 void HallHeader::Refresh() {
     RefreshName();
     RefreshGold();
-    Show(m_DiamondNum, ToText(Hall().diamond));
+    RefreshDiamonds();
     Show(m_StarNum, ToText(Hall().GetStars()));
     RefreshLevel();
 }
@@ -51,6 +51,10 @@ void HallHeader::RefreshName() {
 
 void HallHeader::RefreshGold() {
     Show(m_CoinNum, ToText(Hall().Gold));
+}
+
+void HallHeader::RefreshDiamonds() {
+    Show(m_DiamondNum, ToText(Hall().diamond));
 }
 
 void HallHeader::RefreshLevel() {

@@ -14,6 +14,7 @@ public:
     void Refresh();
     void RefreshName();
     void RefreshGold();
+    void RefreshDiamonds();
 
 private:
     void OnCreate() override;
