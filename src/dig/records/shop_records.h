@@ -43,6 +43,7 @@ struct UDigShop {
     FIELDS(Id, ProtoId, Level, Exp, WorkerList, CasherList, DigTimes, LastRecoverTime, NoPickedUpGolds)
 
     bool IsUnlocked() const { return Id > 0; }
+    bool IsAtHighestLevel() const;
 };
 
 } // namespace Quorvane

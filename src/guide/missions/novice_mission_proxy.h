@@ -7,6 +7,14 @@
 
 namespace Quorvane {
 
+struct MissionReward {
+    int itemId = 0;
+    int count = 0;
+};
+
+/// Only the first pair of a row's rewards is ever paid.
+MissionReward RewardOf(const PNoviceMission& pMission);
+
 /// The chain of missions that gives a new player one target at a time.
 class NoviceMissionProxy final : public ProxyBase<NoviceMissionProxy> {
 public:
@@ -17,6 +25,10 @@ public:
 
     /// Null when missions are switched off.
     std::shared_ptr<UNoviceMission> CurrentMission() const;
+
+    /// The current mission's row. Null also for the row that ends the chain, which is accepted but never offered.
+    const PNoviceMission* OfferedMission() const;
+
     void AcceptMission(int id);
     void SetMission(int missionId);
 

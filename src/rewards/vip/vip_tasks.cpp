@@ -37,11 +37,6 @@ int UpgradesBought() {
            kLevelsAtTheStart;
 }
 
-bool IsShopAtHighestLevel() {
-    const PDigShop* row = Hall().DigShop.Level > 0 ? FindRow<PDigShop>(Hall().DigShop.Level) : nullptr;
-    return row && !FindRow<PDigShop>(row->id + 1);
-}
-
 int ProgressAfter(const UVipSystem& task, int added) {
     switch (static_cast<EType>(task.ProtoId)) {
     case EType::Level:
@@ -103,7 +98,7 @@ void AdvanceVipTasks(EType type, int added) {
     }
 
     // A shop at its highest level has no more use for digging, so nobody is made to dig for it.
-    const bool isWaived = type == EType::DigChip && IsShopAtHighestLevel();
+    const bool isWaived = type == EType::DigChip && Hall().DigShop.IsAtHighestLevel();
     for (const std::shared_ptr<UVipSystem>& task : tasks) {
         if (type == EType::DailyTasks && !IsOfCurrentLevel(*task))
             continue;

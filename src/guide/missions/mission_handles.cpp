@@ -1,0 +1,185 @@
+#include "guide/missions/mission_handles.h"
+
+#include "dig/shop/dig_shop_ctrl.h"
+#include "foundation/cameras/rt_camera.h"
+#include "foundation/save/user_manager.h"
+#include "foundation/tables/table_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "foundation/util/util.h"
+#include "hall/exhibition_ctrl.h"
+#include "hall/tables/exhibition_table_ctrl.h"
+#include "hall_windows/pins/hall_pin.h"
+#include "platform/core/text.h"
+
+namespace Quorvane {
+namespace {
+
+constexpr float kNearEnoughToJump = 5;
+constexpr float kGlideSecondsPerUnit = 0.04f;
+constexpr int kUpgradesTab = 1;
+constexpr Vec3 kPriceBelowTable{0, -0.8f, 0};
+
+Ref<ExhibitionTableCtrl> FindTable(int id) {
+    for (const Ref<ExhibitionTableCtrl>& table : ExhibitionCtrl::Instance().TableList) {
+        if (table->pTable->id == id)
+            return table;
+    }
+    return {};
+}
+
+void GlideTo(Component& place, Action arrived) {
+    Camera& camera = RTCamera::CameraOf(RTCameraType::Exhibition);
+    const Vec3 from = camera.GetNode().Position();
+    const Vec3 to(Vec2(place.GetNode().Position()), from.z);
+    const float distance = glm::distance(from, to);
+    const float seconds = distance < kNearEnoughToJump ? 0 : distance * kGlideSecondsPerUnit;
+    UIManager::Instance().StartRoutine(Util::MoveCamera(camera, to, seconds, std::move(arrived)));
+}
+
+void PointIntoHall(Vec3 hallPoint, float scale) {
+    const Ref<Node> finger = UIManager::Instance().OpenWndBy(Wnd::NoviceMissionFinger);
+    finger->SetLocalScale(scale);
+    if (const std::optional<Vec3> position = PointOverHall(*finger, hallPoint))
+        SendNotification(NOVICE_MISSION_FINGER_SHOW, *position);
+}
+
+class MakeJadeMissionHandle final : public INoviceMissionHandle {
+    void Jump(const MissionCondition& condition) const override {
+        if (const Ref<ExhibitionTableCtrl> table = FindTable(condition.Table()))
+            GlideTo(*table, [table] { table->OnTableClick(); });
+    }
+
+    bool Check(const MissionCondition& condition, int) const override {
+        const Ref<ExhibitionTableCtrl> table = FindTable(condition.Table());
+        return table && table->table && table->table->Level >= condition.Level();
+    }
+};
+
+class LevelUpMissionHandle final : public INoviceMissionHandle {
+    void Jump(const MissionCondition& /*condition*/) const override {
+        UIManager::Instance().OpenWndBy(Wnd::ExhibitLevelUp);
+        SendNotification(LEVELUP_SELECT_TAB, kUpgradesTab);
+        // UNBUILT: the finger on the track's button
+    }
+
+    bool Check(const MissionCondition& condition, int) const override {
+        const UExhibition& hall = Hall();
+        const OrderedMap<int> levels = {{"visitor", hall.VisitorLevel},
+                                        {"ticket", hall.TicketLevel},
+                                        {"torch", hall.TorchLevel},
+                                        {"bus", hall.TourBusLevel}};
+        const int* level = levels.Find(condition.Track());
+        return level && *level >= condition.Level();
+    }
+};
+
+class DigChipMissionHandle final : public INoviceMissionHandle {
+    void Jump(const MissionCondition&) const override {
+        GlideTo(DigShopCtrl::Instance(), [] {
+            if (Hall().DigShop.IsUnlocked())
+                UIManager::Instance().OpenWndBy(Wnd::DigShop);
+        });
+    }
+
+    bool Check(const MissionCondition& condition, int progress) const override {
+        return progress >= condition.Times() || Hall().DigShop.IsAtHighestLevel();
+    }
+
+    bool Counts() const override { return true; }
+};
+
+class PickUpGoldMissionHandle final : public INoviceMissionHandle {
+    void Jump(const MissionCondition&) const override {
+        Ref<ExhibitionTableCtrl> newest;
+        for (const Ref<ExhibitionTableCtrl>& table : ExhibitionCtrl::Instance().TableList) {
+            const bool hasCoins = table->table && table->table->Level > 0 && table->awardGoldTrans->ChildCount() > 0;
+            if (hasCoins && (!newest || table->pTable->id > newest->pTable->id))
+                newest = table;
+        }
+        if (!newest)
+            return;
+        GlideTo(*newest, [newest] {
+            // A sweeper or a thief may have been quicker than the camera.
+            if (const Ref<Node> coin = newest->awardGoldTrans->Child(0))
+                PointIntoHall(coin->Position(), 1);
+        });
+    }
+
+    bool Check(const MissionCondition& condition, int progress) const override { return progress >= condition.Times(); }
+    bool Counts() const override { return true; }
+};
+
+/// Asks that a skin be at least so far along: bought, or put on.
+class BuildingSkinMissionHandle final : public INoviceMissionHandle {
+public:
+    constexpr explicit BuildingSkinMissionHandle(UBuildingSkin::EState wanted) : wanted_(wanted) {}
+
+private:
+    void Jump(const MissionCondition& condition) const override {
+        UIManager::Instance().OpenWndBy(Wnd::BuildingDetail);
+        SendNotification(OPEN_BUILDING_SKIN_DETAIL, &GetRow<PBuildingSkin>(condition.Skin()));
+    }
+
+    bool Check(const MissionCondition& condition, int) const override {
+        const std::shared_ptr<UBuildingSkin> skin = Hall().GetSkinByProtoId(condition.Skin());
+        return skin && skin->State >= wanted_;
+    }
+
+    UBuildingSkin::EState wanted_;
+};
+
+class UnlockTableMissionHandle final : public INoviceMissionHandle {
+    void Jump(const MissionCondition& condition) const override {
+        if (const Ref<ExhibitionTableCtrl> table = FindTable(condition.Table()))
+            GlideTo(*table, [table] { PointIntoHall(table->GetNode().ToWorld(kPriceBelowTable), HallZoomScale()); });
+    }
+
+    bool Check(const MissionCondition& condition, int) const override {
+        const Ref<ExhibitionTableCtrl> table = FindTable(condition.Table());
+        return table && table->table;
+    }
+};
+
+constexpr MakeJadeMissionHandle kMakeJade;
+constexpr LevelUpMissionHandle kLevelUp;
+constexpr DigChipMissionHandle kDigChip;
+constexpr PickUpGoldMissionHandle kPickUpGold;
+constexpr BuildingSkinMissionHandle kBuyBuildingSkin(UBuildingSkin::kInDelivery);
+constexpr BuildingSkinMissionHandle kUseBuildingSkin(UBuildingSkin::kInUse);
+constexpr UnlockTableMissionHandle kUnlockTable;
+
+} // namespace
+
+MissionCondition::MissionCondition(const PNoviceMission& pMission)
+    : pairs_(Util::SplitStringToMap(pMission.condition, '=')) {}
+
+std::string MissionCondition::Track() const {
+    return ToLower(pairs_.At("type"));
+}
+
+int MissionCondition::Number(std::string_view key) const {
+    return ParseInt(pairs_.At(key));
+}
+
+const INoviceMissionHandle& HandleOf(const PNoviceMission& pMission) {
+    switch (static_cast<UNoviceMission::EType>(pMission.type)) {
+        using enum UNoviceMission::EType;
+    case MakeJade:
+        return kMakeJade;
+    case LevelUp:
+        return kLevelUp;
+    case DigChip:
+        return kDigChip;
+    case PickUpGold:
+        return kPickUpGold;
+    case BuyBuildingSkin:
+        return kBuyBuildingSkin;
+    case UseBuildingSkin:
+        return kUseBuildingSkin;
+    case UnlockTable:
+        return kUnlockTable;
+    }
+    throw std::out_of_range(fmt::format("mission {} is of the unknown kind {}", pMission.id, pMission.type));
+}
+
+} // namespace Quorvane
