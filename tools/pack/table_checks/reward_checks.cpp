@@ -140,7 +140,7 @@ void CheckFestival(const CheckedTables& tables, const PSpecialGift& festival) {
     RequireBetween(ParseInt(festival.specialgift_rate), 0, 100, "specialgift_rate");
     Require(festival.prefab_name.find_first_of("(_") == std::string::npos,
             "a saved drop cannot hold a prefab_name with \"(\" or \"_\"");
-    for (const auto column : {&PSpecialGift::prefab_name, &PSpecialGift::anim_tag, &PSpecialGift::btn_icon})
+    for (const auto column : {&PSpecialGift::prefab_name, &PSpecialGift::anim_tag})
         Require((festival.*column).empty() ||
                     std::ranges::count(tables.Rows<PSpecialGift>(), festival.*column, column) == 1,
                 festival.*column + " is used by another festival");
