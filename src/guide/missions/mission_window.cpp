@@ -7,7 +7,6 @@
 #include "foundation/resources/bundle_manager.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_helper.h"
-#include "foundation/ui/ui_manager.h"
 #include "foundation/util/util.h"
 #include "guide/missions/mission_handles.h"
 #include "guide/missions/novice_mission_proxy.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "rewards/dialogs/reward_dialog.h"
 
 namespace Quorvane {
 namespace {
@@ -107,8 +107,7 @@ void UI_NoviceMissionLogic::OnJumpBtnClick() {
 }
 
 void UI_NoviceMissionLogic::OpenRewardWnd(const PNoviceMission& claimed, int added) {
-    UIManager::Instance().OpenWndBy(Wnd::RewardDialog);
-    SendNotification(COMMON_REWARD_OPEN, ArgList{0, RewardOf(claimed).itemId, added});
+    ShowRewardDialog(RewardOf(claimed).itemId, added);
     CloseSelf();
 }
 

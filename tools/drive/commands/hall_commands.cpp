@@ -5,6 +5,7 @@
 #include "foundation/save/user_manager.h"
 #include "foundation/tables/table_manager.h"
 #include "hall/coins/coins.h"
+#include "hall/coins/gift_drops.h"
 #include "hall/exhibition_ctrl.h"
 #include "hall/tables/exhibition_table_ctrl.h"
 #include "platform/core/text.h"
@@ -52,6 +53,16 @@ DRIVE_COMMAND(Coins, "coins TABLE COUNT") {
     for (const Ref<ExhibitionTableCtrl>& table : ExhibitionCtrl::Instance().TableList) {
         for (int i = 0; table->pTable->id == words.Number(0) && i < words.Number(1); ++i)
             NewCoin(table->awardGoldTrans, table->GetNode().ToWorld({0.9f + 0.2f * i, -0.8f, 0}));
+    }
+}
+
+// The same with the drops of the running festival.
+DRIVE_COMMAND(Gifts, "gifts TABLE COUNT") {
+    driver.GetGame();
+    const PSpecialGift& gift = GetRow<PSpecialGift>(Hall().PSpecialGiftDate.at(0)->key);
+    for (const Ref<ExhibitionTableCtrl>& table : ExhibitionCtrl::Instance().TableList) {
+        for (int i = 0; table->pTable->id == words.Number(0) && i < words.Number(1); ++i)
+            NewGiftDrop(gift, table->GetNode(), table->GetNode().ToWorld({0.3f * i, -1.4f, 0}), GiftArrival::Lying);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "foundation/game_setting.h"
 #include "foundation/save/user_manager.h"
 #include "foundation/tables/table_manager.h"
-#include "foundation/ui/window_names.h"
+#include "foundation/ui/ui_manager.h"
 #include "guide/records/guide_progress.h"
 #include "platform/host/files.h"
 #include "platform/host/preferences.h"
@@ -50,11 +50,15 @@ DRIVE_COMMAND(Boot, "boot") {
     UntilLobbyScene(driver);
 }
 
-DRIVE_COMMAND(Hall, "hall [guided]") {
+DRIVE_COMMAND(Hall, "hall [guided|festive]") {
     UntilLobbyScene(driver);
-    if (words.Count() == 0)
+    if (words.Count() == 0 || words[0] != "guided")
         SkipGuide();
     UntilHall(driver);
+    if (words.Count() == 0 && UIManager::Instance().CheckWndOpened(Wnd::SpecialGift)) {
+        UIManager::Instance().CloseWndBy(Wnd::SpecialGift);
+        driver.Frames(1);
+    }
 }
 
 DRIVE_COMMAND(Restart, "restart [SECONDS]") {
