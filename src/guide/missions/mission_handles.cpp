@@ -9,7 +9,10 @@
 #include "hall/exhibition_ctrl.h"
 #include "hall/tables/exhibition_table_ctrl.h"
 #include "hall_windows/pins/hall_pin.h"
+#include "hall_windows/upgrades/upgrade_row.h"
 #include "platform/core/text.h"
+#include "platform/ui/button.h"
+#include "platform/ui/layouts.h"
 
 namespace Quorvane {
 namespace {
@@ -56,20 +59,39 @@ class MakeJadeMissionHandle final : public INoviceMissionHandle {
 };
 
 class LevelUpMissionHandle final : public INoviceMissionHandle {
-    void Jump(const MissionCondition& /*condition*/) const override {
-        UIManager::Instance().OpenWndBy(Wnd::ExhibitLevelUp);
+    struct Track {
+        std::string_view name;
+        LevelUpType type;
+        int UExhibition::*level;
+    };
+
+    static const Track* TrackOf(const MissionCondition& condition) {
+        static constexpr Track kTracks[] = {{"visitor", LevelUpType::Visitor, &UExhibition::VisitorLevel},
+                                            {"ticket", LevelUpType::TicketFee, &UExhibition::TicketLevel},
+                                            {"torch", LevelUpType::Torch, &UExhibition::TorchLevel},
+                                            {"bus", LevelUpType::TourBus, &UExhibition::TourBusLevel}};
+        const Track* found = std::ranges::find(kTracks, condition.Track(), &Track::name);
+        return found == std::end(kTracks) ? nullptr : found;
+    }
+
+    void Jump(const MissionCondition& condition) const override {
+        const Ref<Node> window = UIManager::Instance().OpenWndBy(Wnd::ExhibitLevelUp);
         SendNotification(LEVELUP_SELECT_TAB, kUpgradesTab);
-        // UNBUILT: the finger on the track's button
+        const Track* track = TrackOf(condition);
+        if (!track)
+            return;
+        const auto rows = window->FindAllInChildren<UI_ExhibitLevelUpItemCtrl>();
+        const auto row = std::ranges::find(rows, track->type, [](const auto& ctrl) { return ctrl->levelUpType; });
+        if (row == rows.end())
+            return;
+        Arranger::ArrangeNow(*window);
+        UIManager::Instance().OpenWndBy(Wnd::NoviceMissionFinger);
+        SendNotification(NOVICE_MISSION_FINGER_SHOW, (*row)->LevelUpBtn->GetNode().Find("Text")->Position());
     }
 
     bool Check(const MissionCondition& condition, int) const override {
-        const UExhibition& hall = Hall();
-        const OrderedMap<int> levels = {{"visitor", hall.VisitorLevel},
-                                        {"ticket", hall.TicketLevel},
-                                        {"torch", hall.TorchLevel},
-                                        {"bus", hall.TourBusLevel}};
-        const int* level = levels.Find(condition.Track());
-        return level && *level >= condition.Level();
+        const Track* track = TrackOf(condition);
+        return track && Hall().*track->level >= condition.Level();
     }
 };
 

@@ -59,7 +59,10 @@ void UI_SpecialGiftCtrl::OnDestroy() {
 }
 
 void UI_SpecialGiftCtrl::Init() {
-    Node& content = GetNode().Find<ScrollView>("m_ScrollView")->content->GetNode();
+    // An empty list would stop the taps that are meant for the hall behind it.
+    const Ref<ScrollView> list = GetNode().Find<ScrollView>("m_ScrollView");
+    list->SetActive(!Hall().PSpecialGiftDate.empty());
+    Node& content = list->content->GetNode();
     content.DestroyChildren();
     // A copy, because filling a button ends its festival if the time is up.
     for (const auto& record : std::vector(Hall().PSpecialGiftDate)) {
