@@ -1,3 +1,5 @@
+#include "activity_halls/tiger/tiger_game_ctrl.h"
+#include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "platform/core/text.h"
 #include "platform/host/files.h"
@@ -37,6 +39,9 @@ TEST_F(EveryWindow, WakesWithAllItsWidgetsAndTexts) {
     for (const std::string& name : WindowNames()) {
         SCOPED_TRACE(name);
         windows.CloseWndBy(name);
+        // The challenge's windows read a stage in play. This one is the first of them.
+        if (name == Wnd::TigerGame)
+            TigerGameCtrl::Instance().Init(Rows<PTigerActivity>().front());
 
         LogCapture log;
         const Ref<Node> window = windows.OpenWndBy(name);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "foundation/bases/component_singleton.h"
+#include "foundation/ui/ui_base.h"
+#include "workshop/records/jade.h"
+
+namespace Quorvane {
+
+class TigerGameSlicedStone;
+struct UStone;
+
+class UI_TigerSec : public UIBase {};
+
+/// The splash between the winning guess and the prize.
+class UI_TigerSecLogic final : public UI_TigerSec {
+    void SetInterestNotify() override { mNotificationList = {TIGER_SEC_INIT}; }
+    void Ready() override { StartRoutine(LeadToResult()); }
+    void HandleNotification(const NotifyArgs& args) override;
+    Routine LeadToResult();
+
+    Ref<TigerGameSlicedStone> slicedStone;
+};
+
+class UI_TigerResult : public UIBase {
+protected:
+    void Init() override;
+
+    Ref<Text> m_Text;
+    Ref<Text> m_CostDiamond;
+    Ref<Button> m_CarveBtn;
+    Ref<Button> m_SellBtn;
+    Ref<RawImage> m_Icon;
+};
+
+/// Shows the jade and the gold that are won, and hands them over; the gold twice for a video.
+class UI_TigerResultLogic final : public UI_TigerResult {
+    void SetInterestNotify() override { mNotificationList = {TIGER_RESULT_INIT}; }
+    void Ready() override;
+    void HandleNotification(const NotifyArgs& args) override;
+
+    void ShowPrize(const UStone& stone);
+    void AskForDouble();
+    void Finish(int goldFactor);
+
+    /// Until it has been handed over.
+    std::optional<UJade> jade;
+};
+
+class TigerSecProxy final : public ProxyBase<TigerSecProxy> {};
+
+} // namespace Quorvane
