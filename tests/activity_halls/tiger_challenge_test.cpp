@@ -1,0 +1,54 @@
+#include "activity_halls/tiger/tiger_game_ctrl.h"
+#include "foundation/const.h"
+#include "foundation/resources/bundle_manager.h"
+#include "foundation/tables/table_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "foundation/util/util.h"
+#include "platform/ui/image.h"
+#include "stone/booth/booth_manager.h"
+#include "stone/booth/stone_item_ctrl.h"
+#include "support/game_test.h"
+
+namespace Quorvane {
+namespace {
+
+class TigerChallenge : public GameTest {
+protected:
+    void SetUp() override {
+        Play(
+            "include activity_halls/to_tiger_activity.steps\n"
+            "include activity_halls/enter_tiger_stage.steps");
+    }
+
+    static void ReplaceStone(const PStone& row, bool hasCore) {
+        BoothManager& booth = BoothManager::Instance();
+        booth.CurrentStoneCtrl()->GetNode().DestroyNow();
+        const Ref<Node> stone = BundleManager::Instance().InstantiateFrom(Const::SINGLE_MODEL_STONE_PATH, row.model);
+        Util::SetParent(stone, booth.GetSlot());
+        booth.SetCurrentStoneCtrl(stone->AddComponent<StoneItemCtrl>());
+        booth.CurrentStoneCtrl()->InitTigerBuy({.stoneId = row.id, .coreId = 1, .hasCore = hasCore});
+    }
+};
+
+// A stone that the edge or the plane misses would hang a paid stage, and a kept half that is met would be judged again.
+TEST_F(TigerChallenge, EveryStoneIsCutOnceAndOnlyAfterTheGuess) {
+    BoothManager::Instance().iStoneNum = 100;
+    int guesses = 0;
+    for (const PStone& row : Rows<PStone>()) {
+        SCOPED_TRACE(row.model);
+        ReplaceStone(row, guesses % 2 == 0);
+        Play(
+            "until-tappable TigerGameWnd/m_btnHave\n"
+            "expect-hidden TigerGame/Sparks\n"
+            "guess right\n"
+            "until TigerGameWnd/m_Success 2.6\n"
+            "until TigerTipWnd");
+        EXPECT_EQ(TigerGameCtrl::Instance().StoneProgress, ++guesses);
+    }
+
+    const Ref<Node> number = UIManager::Instance().FindWnd(Wnd::TigerGame)->Find("m_Preview/m_Round");
+    EXPECT_EQ(number->FindAllInChildren<Image>().size(), 4) << "two digits between two words, and no older ones";
+}
+
+} // namespace
+} // namespace Quorvane
