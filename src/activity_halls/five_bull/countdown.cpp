@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "foundation/localization/locale_manager.h"
-#include "foundation/util/util.h"
+#include "hall/wall_timers.h"
 #include "platform/core/time.h"
 
 namespace Quorvane {
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
 constexpr int kMinutesPerHour = 60;
 constexpr int kFramesBetweenRedraws = 10;
 
@@ -19,26 +18,22 @@ bool IsCountingDown(const URoomActivity& activity) {
     return activity.Status == URoomActivity::kRunning || activity.Status == URoomActivity::kCoolingDown;
 }
 
-double SecondsLeft(const URoomActivity& activity) {
-    return Util::ConvertLocalTime(activity.FightEndTime) - DateTime::Now();
-}
-
 std::string GetRemainTimeStr(double seconds) {
     const auto whole = static_cast<int64_t>(std::max(seconds, 0.0));
-    const int64_t minutes = whole / kSecondsPerMinute;
+    const int64_t minutes = whole / kSecondsInMinute;
     const int64_t hours = minutes / kMinutesPerHour;
     if (seconds > kHoursPerDay * kSecondsPerHour)
         return LocaleManager::GetString("string_format_0004", hours / kHoursPerDay, hours % kHoursPerDay);
     if (seconds > kSecondsPerHour)
         return LocaleManager::GetString("string_format_0005", hours, minutes % kMinutesPerHour);
-    if (seconds > kSecondsPerMinute)
-        return LocaleManager::GetString("string_format_0006", minutes, whole % kSecondsPerMinute);
+    if (seconds > kSecondsInMinute)
+        return LocaleManager::GetString("string_format_0006", minutes, whole % kSecondsInMinute);
     return LocaleManager::GetString("string_format_0007", whole);
 }
 
 std::string CountdownLabel(const URoomActivity& activity) {
     const char* key = activity.Status == URoomActivity::kRunning ? "string_format_0008" : "string_format_0009";
-    return LocaleManager::GetString(key, GetRemainTimeStr(SecondsLeft(activity)));
+    return LocaleManager::GetString(key, GetRemainTimeStr(SecondsUntil(activity.FightEndTime)));
 }
 
 bool IsCountdownFrame() {

@@ -11,7 +11,6 @@ inline constexpr int kHoursPerDay = 24;
 
 /// Whether the activity's challenge or its cool-down is running.
 bool IsCountingDown(const URoomActivity& activity);
-double SecondsLeft(const URoomActivity& activity);
 
 /// A span of time in its two largest units.
 std::string GetRemainTimeStr(double seconds);

@@ -9,6 +9,7 @@
 #include "foundation/save/user_manager.h"
 #include "foundation/ui/ui_helper.h"
 #include "hall/exhibition_ctrl.h"
+#include "hall/wall_timers.h"
 #include "hall_windows/pins/hall_pin.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -24,7 +25,8 @@ void ShowChallengeTime(Text& label) {
     const bool running = activity && activity->Status == URoomActivity::kRunning;
     label.GetNode().Parent()->SetActive(running);
     if (running)
-        label.SetText(LocaleManager::GetString("string_format_0002", GetRemainTimeStr(SecondsLeft(*activity))));
+        label.SetText(
+            LocaleManager::GetString("string_format_0002", GetRemainTimeStr(SecondsUntil(activity->FightEndTime))));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "foundation/tables/table_manager.h"
 #include "foundation/util/util.h"
 #include "hall/tables/exhibition_table_ctrl.h"
+#include "hall/wall_timers.h"
 
 namespace Quorvane {
 namespace {
@@ -59,7 +60,7 @@ void WuNiuLibProxy::FightActivity(const std::shared_ptr<UWuNiuRoomActivity>& act
 
 void WuNiuLibProxy::Update() {
     for (const auto& activity : Hall().WuNiuRoom.ActivityList) {
-        if (!IsCountingDown(*activity) || SecondsLeft(*activity) > 0)
+        if (!IsCountingDown(*activity) || SecondsUntil(activity->FightEndTime) > 0)
             continue;
         const auto* row = FindRow<PWuNiuRoomActivity>(activity->ProtoId);
         if (!row)
