@@ -54,7 +54,9 @@ protected:
 };
 
 TEST_F(ActivityHalls, EveryCollectionCanBeCompletedAndThenDrawsPayingVisitors) {
-    Play("wait 10\nexpect-hidden WuNiuRoom/AwardGoldTrans/#0");
+    Play("wait 60");
+    EXPECT_EQ(WuNiuCtrl::Instance().AwardGoldTrans->ChildCount(), 0);
+
     for (const auto& row : Rows<PWuNiuRoomActivity>()) {
         const auto activity = Hall().WuNiuRoom.FindActivityByProtoId(row.id);
         WuNiuLibProxy::Instance().FightActivity(activity);
