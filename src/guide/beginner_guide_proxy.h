@@ -64,6 +64,9 @@ private:
     Routine MoveVillaCamera(Vec3 endPosition, float time, Action callback);
     Routine MoveView(RTCameraType view, Vec3 endPosition, float time, Action callback);
     Routine PinchCamera(Ref<Quorvane::PinchCamera> pinchCamera, float pinchSpeed, Action callback);
+    /// Asks for a step again when the player is back in the hall. This one alone leaves the screen unlocked.
+    Routine AskBackInHall(GuideStep step);
+
     void Lock();
     void Unlock(const Action& callback);
 

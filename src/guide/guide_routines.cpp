@@ -1,7 +1,7 @@
 #include "foundation/cameras/pinch_camera.h"
 #include "foundation/cameras/rt_camera.h"
 #include "foundation/ui/ui_manager.h"
-#include "guide/beginner_guide_proxy.h"
+#include "guide/steps/step.h"
 #include "platform/animation/tween.h"
 #include "platform/core/time.h"
 
@@ -52,6 +52,11 @@ Routine BeginnerGuideProxy::PinchCamera(Ref<Quorvane::PinchCamera> pinchCamera, 
         co_await NextFrame();
     }
     Unlock(callback);
+}
+
+Routine BeginnerGuideProxy::AskBackInHall(GuideStep step) {
+    co_await Until([this] { return IsInHall() && !IsHallCovered() && !InGuide(); });
+    CheckGuide(step);
 }
 
 } // namespace Quorvane

@@ -84,6 +84,16 @@ TEST_F(GuideSteps, TheCoinLessonEndsAlsoWhenItsCoinIsTaken) {
     }
 }
 
+TEST_F(GuideSteps, AShopThatOpensWhileThePlayerIsAtABoothIsShownAfterwards) {
+    Play("hall\n lesson 39\n include stone/to_booth.steps");
+    EXPECT_FALSE(Opens(D_SHOP_UNLOCK));
+    Play(R"(
+        tap BoothAreaWnd/m_btnHome
+        tap PopWindowWnd/m_BoothQuitBtn
+        follow-guide 39
+    )");
+}
+
 TEST_F(GuideSteps, TheSawsFirstRefillNeedsNoVideo) {
     Play("hall\n lesson 70\n enter-booth 3");
     BoothManager::Instance().uTorch.fTorchPower = 0;

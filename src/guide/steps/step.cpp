@@ -41,6 +41,10 @@ bool HallCameraIsWithin(const Rect& area) {
     return glm::clamp(position, area.min, area.max) == position;
 }
 
+bool IsInHall() {
+    return RTCamera::IsOn(RTCameraType::Exhibition) && UIManager::Instance().CheckWndOpened(Wnd::Exhibition);
+}
+
 bool IsHallCovered() {
     return UIManager::Instance().CheckScreenCover();
 }

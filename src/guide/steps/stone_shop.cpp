@@ -33,6 +33,11 @@ bool CanAffordFirstUpgrade() {
 } // namespace
 
 GUIDE_STEP(D_SHOP_UNLOCK) {
+    // A sweeper's coins can open the shop while the player is at a stone, who must not be led off from there.
+    if (!IsInHall()) {
+        StartRoutine(AskBackInHall(GuideStep::D_SHOP_UNLOCK));
+        return;
+    }
     Talk(step, [this] { StartRoutine(MoveCamera(kViewOfShop, kLongGlideSeconds, Next(GuideStep::C_SHOP_CLICK))); });
 }
 
@@ -51,7 +56,8 @@ GUIDE_STEP(C_DIG_CLICK) {
     if (!cell)
         return;
     const Action dig = [cell, next = NextAfterPause(GuideStep::D_DIG_START)] {
-        static_cast<void>(cell); // UNBUILT: DigChipCtrl::Instance().OnTouchCell(cell);
+        if (cell)
+            DigChipCtrl::Instance().OnTouchCell(cell);
         next();
     };
     OpenGuide(step, dig, ToWindowSpace(RTCameraType::DigChip, cell->Position()), {});

@@ -73,9 +73,13 @@ GUIDE_STEP(D_SPECIAL_TABLE_2) {
 // Four tables with one star each: time for a second star
 
 GUIDE_STEP(D_FOURSTAR_TIP) {
-    if (Hall().GetStars() == kStarsForBetterBooth && Hall().Level >= kLevelForBetterBooth && HasOnlyPlainPieces(0, 1) &&
-        HasOnlyPlainPieces(1, kTablesOfSecondRoom))
+    if (Hall().GetStars() != kStarsForBetterBooth || Hall().Level < kLevelForBetterBooth || !HasOnlyPlainPieces(0, 1) ||
+        !HasOnlyPlainPieces(1, kTablesOfSecondRoom))
+        return;
+    if (IsInHall())
         Talk(step, Next(GuideStep::C_CLICK_TABLE1));
+    else
+        StartRoutine(AskBackInHall(GuideStep::D_FOURSTAR_TIP));
 }
 
 GUIDE_STEP(C_CLICK_TABLE1) {
