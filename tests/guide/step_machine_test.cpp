@@ -85,7 +85,7 @@ TEST_F(GuideSteps, TheCoinLessonEndsAlsoWhenItsCoinIsTaken) {
 }
 
 TEST_F(GuideSteps, AShopThatOpensWhileThePlayerIsAtABoothIsShownAfterwards) {
-    Play("hall\n lesson 39\n include stone/to_booth.steps");
+    Play("boot\n furnish 1 1\n hall\n lesson 39\n include stone/to_booth.steps");
     EXPECT_FALSE(Opens(D_SHOP_UNLOCK));
     Play(R"(
         tap BoothAreaWnd/m_btnHome

@@ -174,7 +174,11 @@ void UI_CarveLogic::HideItemForGuide() {
         if (item->IsExhibition)
             continue;
         item->SetEnabled(false);
-        item->GetNode().Find("NoUnlock")->SetActive(true);
+        // The lock alone: no level of the shop would open these now.
+        const Ref<Node> cover = item->GetNode().Find("NoUnlock");
+        cover->SetActive(true);
+        for (const Ref<Text>& words : cover->FindAllInChildren<Text>())
+            words->SetActive(false);
     }
 }
 
