@@ -29,10 +29,13 @@ Ref<Collider2D> PickTapTarget(Vec2 screenPoint) {
     const Camera& camera = RTCamera::CameraOf(RTCameraType::Exhibition);
     if (!Rect{Vec2(0), camera.PictureSize()}.Contains(screenPoint))
         return {};
+    const Ray ray = camera.ScreenToRay(screenPoint);
+    // The thief wades through coins, which are drawn over him and would take the taps that are meant for him.
+    if (const Ref<Collider2D> thief = Physics2D::Pick(ray, LAYER_THIEF))
+        return thief;
     return Physics2D::Pick(
-        camera.ScreenToRay(screenPoint),
-        {LAYER_REPAIR_BTN, LAYER_GOLD, LAYER_EXHIBITION_TABLE, LAYER_SWEEP_BOT, LAYER_DIG_SHOP, LAYER_DIG_WUNIU,
-         LAYER_TIGER, LAYER_FOUNTAIN, LAYER_UNLOCKDOOR, LAYER_SPECIALGIFT, LAYER_BLESSINGBAG, LAYER_THIEF});
+        ray, {LAYER_REPAIR_BTN, LAYER_GOLD, LAYER_EXHIBITION_TABLE, LAYER_SWEEP_BOT, LAYER_DIG_SHOP, LAYER_DIG_WUNIU,
+              LAYER_TIGER, LAYER_FOUNTAIN, LAYER_UNLOCKDOOR, LAYER_SPECIALGIFT, LAYER_BLESSINGBAG});
 }
 
 /// Calls a method of the node's `T`, when it has one.

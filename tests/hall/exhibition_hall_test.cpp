@@ -81,6 +81,16 @@ TEST_F(ExhibitionHall, AFirstJadeUnlocksTheNextRoomAndItsDoorOpensAfterTheStarHa
     EXPECT_THAT(log.ids, testing::ElementsAre(OPEN_DOOR_BEGIN, OPEN_DOOR_END));
 }
 
+TEST_F(ExhibitionHall, ADoorWhoseStarThePlayerMissedOpensOnTheirReturn) {
+    Play("hall");
+    UJade jade{.ProtoId = 101, .Icon = FirstTable().pTable->default_jade_icon, .CoreId = 1, .ExhibitionTableId = 1};
+    ExhibitionProxy::Instance().SetJade(jade);
+    SendNotification(CAMERA_OPENED, RTCameraType::Booth);
+    Play("wait 6\n expect CurrentExhibition.RoomList.1.DoorState 3");
+    RTCamera::Open(RTCameraType::Exhibition);
+    Play("wait 0.1\n expect CurrentExhibition.RoomList.1.DoorState 2");
+}
+
 TEST_F(ExhibitionHall, OnlyALockedDoorAndABoughtTableAnswerATap) {
     Play("hall");
     NotificationLog log{UNLOCK_DOOR_COOM, ROOM_OPEN_OPTION};

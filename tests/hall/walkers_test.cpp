@@ -1,7 +1,9 @@
+#include "foundation/cameras/rt_camera.h"
 #include "foundation/const.h"
 #include "foundation/tables/config.h"
 #include "hall/bots/sweep_bot_states.h"
 #include "hall/bubbles/bubble_ctrl.h"
+#include "hall/coins/coins.h"
 #include "hall/coins/gift_drops.h"
 #include "hall/exhibition_ctrl.h"
 #include "hall/exhibition_proxy.h"
@@ -244,6 +246,20 @@ TEST_F(Walkers, AThiefTappedAwayDuringATheftStaysPut) {
     driver.Wait(0.2);
     EXPECT_FALSE(thief);
     EXPECT_FALSE(Thieves().curThief);
+}
+
+TEST_F(Walkers, AThiefTakesTheTapsOnACoinAtHisFeetUntilHeIsSmoke) {
+    OpenQuietHall(2);
+    const Ref<ThiefCtrl> thief = CatchThiefInTheAct();
+    const Ref<Node> coin = NewCoin(Table(1).awardGoldTrans, thief->GetNode().ToWorld({0, 0.3f, 0}));
+    const Vec2 onScreen = RTCamera::CameraOf(RTCameraType::Exhibition).WorldToScreen(coin->Position());
+    NotificationLog log{TIP_CLICK_GOLD};
+    for (int tap = 0; tap < thief->maxHp; ++tap)
+        driver.Tap(onScreen);
+    EXPECT_EQ(thief->curHp, 0);
+    EXPECT_THAT(log.ids, ElementsAre());
+    driver.Tap(onScreen);
+    EXPECT_THAT(log.ids, ElementsAre(TIP_CLICK_GOLD));
 }
 
 TEST_F(Walkers, AThiefLeavesWithEnoughGoldOrWithNoTableLeft) {

@@ -11,6 +11,7 @@ namespace Quorvane {
 namespace {
 
 constexpr const char* kAnchorName = "AwardGift";
+constexpr int kLandedOrder = 7; // Over the coins.
 
 void Animate(Node& drop, GiftArrival arrival) {
     const Ref<Skeleton> skeleton = drop.FindInChildren<Skeleton>(Inactive::Include);
@@ -27,6 +28,7 @@ void Animate(Node& drop, GiftArrival arrival) {
         return skeleton->Play(0, idle, Skeleton::Looping);
     skeleton->Play(0, fall, Skeleton::Once);
     skeleton->Queue(0, idle, Skeleton::Looping);
+    skeleton->CallLater(skeleton->Duration(0), [skeleton, fall] { skeleton->SetSortingOrder(kLandedOrder + fall); });
 }
 
 } // namespace

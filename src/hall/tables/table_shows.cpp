@@ -6,6 +6,7 @@
 #include "foundation/notify/ex_notify.h"
 #include "foundation/records/record_list.h"
 #include "foundation/resources/bundle_manager.h"
+#include "foundation/save/user_manager.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/util.h"
@@ -29,6 +30,14 @@ constexpr float kRepairArrivalSeconds = 0.2f;
 constexpr float kRepairWorkSeconds = 2;
 constexpr float kRepairFarewellSeconds = 0.5f;
 
+bool IsHallInView() {
+    return RTCamera::IsOn(RTCameraType::Exhibition);
+}
+
+bool IsADoorWaiting() {
+    return FindRecord(Hall().RoomList, &UExhibitionRoom::DoorState, UExhibitionRoom::kDoorToOpen) != nullptr;
+}
+
 /// The point of the canvas that covers a point of the hall.
 Vec3 OnCanvas(Vec3 hallPoint) {
     const Vec2 onScreen = RTCamera::CameraOf(RTCameraType::Exhibition).WorldToScreen(hallPoint);
@@ -45,7 +54,7 @@ void FlyStar(Vec3 start, Ref<Node> headerStar) {
     Tween::Scale(star, 1, kStarFlightSeconds).SetEase(Ease::Linear);
     Tween::Move(star, headerStar->Position(), kStarFlightSeconds).SetEase(Ease::Linear).OnComplete([=] {
         star->Destroy();
-        if (headerStar && RTCamera::IsOn(RTCameraType::Exhibition))
+        if (headerStar && IsHallInView())
             VFXTools::Play0003(headerStar->Parent(), headerStar->Position());
     });
 }
@@ -65,8 +74,16 @@ void ExhibitionTableCtrl::PlayWuniuShow() {
 Routine ExhibitionTableCtrl::PlayNewJadeVFX(int deltaLv) {
     co_await Seconds(kReturnToHallSeconds);
     const Ref<Node> slot = GetNode().Find(fmt::format("Table/StarSlot/Star{}", table ? table->Level : 1));
-    if (deltaLv <= 0 || !RTCamera::IsOn(RTCameraType::Exhibition) || !slot)
+    if (deltaLv <= 0 || !slot)
         co_return;
+    if (!IsHallInView()) {
+        // The star is missed, but a door that it has earned must not stay shut until the next one.
+        if (IsADoorWaiting()) {
+            co_await Until(IsHallInView);
+            SendNotification(OPEN_DOOR_BEGIN);
+        }
+        co_return;
+    }
 
     const Vec3 start = OnCanvas(slot->Position());
     VFXTools::Play0002(&GetNode());
@@ -82,7 +99,7 @@ Routine ExhibitionTableCtrl::PlayNewJadeVFX(int deltaLv) {
 }
 
 void ExhibitionTableCtrl::AnnounceNewJade() {
-    if (FindRecord(exhibition->RoomList, &UExhibitionRoom::DoorState, UExhibitionRoom::kDoorToOpen)) {
+    if (IsADoorWaiting()) {
         SendNotification(OPEN_DOOR_BEGIN);
         BeginnerGuideProxy::Instance().CheckGuide(GuideStep::D_FOURSTAR_TIP);
     } else if (IsChallenge()) {

@@ -15,6 +15,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/skeleton.h"
 #include "platform/core/time.h"
+#include "platform/physics/collider_2d.h"
 
 namespace Quorvane {
 
@@ -127,15 +128,14 @@ void ThiefCtrl::OnClick() {
     if (hpBarCtrl)
         hpBarCtrl->upDateHP(curHp, maxHp);
     if (curHp > 0)
-        VFXTools::Play0013(vfx);
+        PlayHitVFX();
     else
         Die();
 }
 
 void ThiefCtrl::Die() {
     SetPauseMove(true);
-    VFXTools::Play0012(vfx);
-    PostSound("Play_ThiefDead");
+    PlayDeadVFX();
     Vanish();
     GetNode().Destroy(kSmokeSeconds);
 }
@@ -148,6 +148,7 @@ void ThiefCtrl::Hide() {
 void ThiefCtrl::Vanish() {
     // Disabled, he neither walks nor steals, whatever resumes him.
     SetEnabled(false);
+    GetComponent<Collider2D>()->SetEnabled(false); // His smoke must not keep taps from the coins beneath it.
     animator->SetActive(false);
     if (SkeketonAni)
         SkeketonAni->SetActive(false);
@@ -161,6 +162,15 @@ void ThiefCtrl::PlayShouAnim() {
     SkeketonAni->SetActive(true);
     SkeketonAni->Reset();
     SkeketonAni->Play(0, "Anim1", Skeleton::Looping);
+}
+
+void ThiefCtrl::PlayHitVFX() {
+    VFXTools::Play0013(vfx);
+}
+
+void ThiefCtrl::PlayDeadVFX() {
+    VFXTools::Play0012(vfx);
+    PostSound("Play_ThiefDead");
 }
 
 void ThiefCtrl::PlayStealVFX() {

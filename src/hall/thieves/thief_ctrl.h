@@ -58,6 +58,8 @@ private:
     void Die();
     void Vanish();
     void PlayShouAnim();
+    void PlayHitVFX();
+    void PlayDeadVFX();
     void PlayStealVFX();
 
     Ref<ThiefProducerCtrl> producer_;

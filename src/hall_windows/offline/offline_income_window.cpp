@@ -25,7 +25,6 @@ void CloseWnd() {
 void PayUpTo(int gold, int& paid) {
     if (gold > paid)
         OfflineIncomeProxy::Instance().ClaimOfflineIncome(gold - std::exchange(paid, gold));
-    CloseWnd();
 }
 
 } // namespace
@@ -49,6 +48,11 @@ void UI_OfflineIncomeLogic::Ready() {
     UIHelper::AddButtonClick(m_ClaimBtn, this, &UI_OfflineIncomeLogic::OnClaimBtnClick);
     UIHelper::AddButtonClick(m_AdvClaimBtn, this, &UI_OfflineIncomeLogic::OnAdvClaimBtnClick);
     OnInitContext();
+}
+
+void UI_OfflineIncomeLogic::HandleNotification(const NotifyArgs& /*args*/) {
+    // The save that follows a pause forgets this absence, and the game may be closing for good.
+    PayUpTo(totalGold, *paid_);
 }
 
 void UI_OfflineIncomeLogic::OnInitContext() {
@@ -98,11 +102,14 @@ void UI_OfflineIncomeLogic::CalcBuildingOfflineIncome(int minute) {
 
 void UI_OfflineIncomeLogic::OnClaimBtnClick() {
     PayUpTo(totalGold, *paid_);
+    CloseWnd();
 }
 
 void UI_OfflineIncomeLogic::OnAdvClaimBtnClick() {
-    PlayAdAndReport(AdPlacement::LiXian, GrantOn::Reward,
-                    [gold = MoretotalGold, paid = paid_] { PayUpTo(gold, *paid); });
+    PlayAdAndReport(AdPlacement::LiXian, GrantOn::Reward, [gold = MoretotalGold, paid = paid_] {
+        PayUpTo(gold, *paid);
+        CloseWnd();
+    });
 }
 
 } // namespace Quorvane

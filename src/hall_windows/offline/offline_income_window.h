@@ -26,7 +26,9 @@ protected:
 /// Offers the gold of the time away, plain or doubled for a video. It must open while the save's manager still knows
 /// when the player left.
 class UI_OfflineIncomeLogic final : public UI_OfflineIncome {
+    void SetInterestNotify() override { mNotificationList = {APPLICATION_PAUSE}; }
     void Ready() override;
+    void HandleNotification(const NotifyArgs& args) override;
     void OnInitContext();
 
     // Each adds its share to `totalGold`.
@@ -41,7 +43,7 @@ class UI_OfflineIncomeLogic final : public UI_OfflineIncome {
     int totalGold = 0;
     int MoretotalGold = 0;
 
-    /// Shared with a video that is on its way, whose reward then pays only what is still owed.
+    /// What has been credited so far. A video that is on its way shares it, and pays only what is still owed.
     std::shared_ptr<int> paid_ = std::make_shared<int>(0);
 };
 
