@@ -9,7 +9,7 @@ namespace {
 using StandIn = GameTest;
 
 TEST_F(StandIn, AVideoGrantsWhenWatchedAndNotWhenClosedEarly) {
-    Play("boot\nuntil-gone LoadingWnd");
+    Play("hall");
     for (const GrantOn moment : {GrantOn::Reward, GrantOn::Close}) {
         int grants = 0;
         PlayAdAndReport(AdPlacement::JiaSu, moment, [&] { ++grants; });
@@ -28,7 +28,7 @@ TEST_F(StandIn, AVideoGrantsWhenWatchedAndNotWhenClosedEarly) {
 
 TEST_F(StandIn, EachPageShowsItsOwnText) {
     using enum PublisherSdk::Page;
-    Play("boot\nuntil-gone LoadingWnd");
+    Play("hall");
     for (const auto& [page, name] :
          {std::pair(Privacy, "Privacy"), {UserAgreement, "UserAgreement"}, {Feedback, "Feedback"}}) {
         Service<PublisherSdk>().OpenPage(page);

@@ -58,7 +58,7 @@ TEST_F(Polishing, EachRunBeginsWithAWholeSkinThatTwoFingersDoNotRub) {
     for (int run = 0; run < 2; ++run) {
         Open();
         SendNotification(POLISHING_OPEN, std::vector{Piece(101, true)});
-        Play("tap PolishIngWnd/m_PaoGuangBtn\npress 100 1800\nmove 120 1800 0.1\nrelease");
+        Play("tap PolishIngWnd/m_PaoGuangBtn\npress 540 1750\nmove 560 1750 0.1\nrelease");
 
         Service<Input>().PointerDown(7, {100, 100});
         Play("rub 1\nexpect-text PolishIngWnd/m_BaiFenBi 0%\nexpect-hidden Polisher/Grinder");
