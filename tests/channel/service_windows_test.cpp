@@ -1,6 +1,7 @@
 #include "channel/backend/network_config.h"
 #include "channel/redeem/redeemed_gifts.h"
 #include "drive/targets.h"
+#include "foundation/cameras/rt_camera.h"
 #include "foundation/save/user_manager.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_manager.h"
@@ -69,6 +70,10 @@ TEST_F(Online, ACodeIsRedeemedOnceEvenWhenItsWindowClosesMeanwhile) {
     Play("tap m_InputField\ntype JADE\ntap m_ExchangeButton");
     UIManager::Instance().CloseWndBy(Wnd::ExchangeCode);
     Play("until ExchangeSettlementWnd\nwait 1.2\nexpect-text ExchangeSettlementWnd/m_ScrollView \"50金币 2钻石\"");
+    const Camera& camera = RTCamera::CameraOf(RTCameraType::Exhibition);
+    const float fireworksDepth = camera.GetNode().ToLocal(Target("VFX_SD_Fireworks_01(Clone)").Position()).z;
+    EXPECT_GT(fireworksDepth, camera.nearClip);
+    EXPECT_LT(fireworksDepth, camera.farClip);
     Play("tap m_BtnDetermine");
     EXPECT_EQ(backend.Requests().size(), requests + 1);
     EXPECT_EQ(Hall().Gold, before.Gold + 50);

@@ -1,12 +1,12 @@
 #include "channel/redeem/exchange_settlement_window.h"
 
-#include "foundation/cameras/rt_camera.h"
 #include "foundation/const.h"
 #include "foundation/localization/locale_manager.h"
 #include "foundation/records/common_rows.h"
 #include "foundation/resources/bundle_manager.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/ui/ui_helper.h"
+#include "hall/fireworks.h"
 #include "platform/animation/tween.h"
 #include "platform/core/format.h"
 #include "platform/scene/template.h"
@@ -25,10 +25,6 @@ constexpr float m_ContentDelay = 0.1f;
 constexpr float m_ContentTime = 0.2f;
 constexpr Vec2 kReelSize{996, 405};
 
-constexpr float kSecondsBeforeFireworks = 1;
-constexpr float kFireworksSeconds = 5;
-constexpr Vec3 kFireworksBeforeCamera{0, -2, 10};
-
 } // namespace
 
 REGISTER_COMPONENT(UI_ExchangeSettlementLogic);
@@ -46,7 +42,7 @@ void UI_ExchangeSettlement::Init() {
 void UI_ExchangeSettlementLogic::Ready() {
     UIHelper::AddButtonClick(m_BtnDetermine, this, &UI_ExchangeSettlementLogic::CloseSelf);
     PlayOpening();
-    StartRoutine(PlayParticle());
+    StartRoutine(LaunchFireworks());
     PostSound("Play_JuanZhou");
 }
 
@@ -94,19 +90,6 @@ void UI_ExchangeSettlementLogic::UpdateRewardViews(const std::vector<RewardInfo>
         cell->SetName(ToText(i));
         cell->SetActive(true);
     }
-}
-
-Routine UI_ExchangeSettlementLogic::PlayParticle() {
-    co_await Seconds(kSecondsBeforeFireworks);
-    const Ref<Node> hall = Node::FindInScene("ExhibitionHall");
-    const Ref<Node> source = hall ? hall->Find("Environment/VFX/VFX_SD_Fireworks_01") : nullptr;
-    const Ref<RTCamera> view = RTCamera::Find(RTCameraType::Exhibition);
-    if (!source || !view)
-        co_return;
-    const Ref<Node> fireworks = Instantiate(*source);
-    fireworks->SetActive(true);
-    fireworks->SetPosition(view->GetNode().ToWorld(kFireworksBeforeCamera));
-    fireworks->Destroy(kFireworksSeconds);
 }
 
 } // namespace Quorvane

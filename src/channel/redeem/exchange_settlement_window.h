@@ -28,7 +28,6 @@ class UI_ExchangeSettlementLogic final : public UI_ExchangeSettlement {
     void HandleNotification(const NotifyArgs& args) override;
     void PlayOpening();
     void UpdateRewardViews(const std::vector<RewardInfo>& rewards);
-    Routine PlayParticle();
 };
 
 class ExchangeSettlementProxy final : public ProxyBase<ExchangeSettlementProxy> {};

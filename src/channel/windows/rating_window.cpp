@@ -3,7 +3,6 @@
 #include "channel/windows/rating_bar.h"
 #include "channel/windows/rating_tools.h"
 #include "platform/host/host.h"
-#include "platform/host/preferences.h"
 #include "platform/host/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -32,7 +31,7 @@ void UI_RatingLogic::Ready() {
 }
 
 void UI_RatingLogic::OnRatingChanged(int count) {
-    Service<Preferences>().SetInt(RatingTools::kRatingKey, count);
+    RatingTools::Rating(count);
     OnCancelButtonClicked();
     if (count >= kBestRating)
         Service<Host>().OpenLink(Service<Settings>().siteUrl + "/review");

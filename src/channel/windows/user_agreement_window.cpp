@@ -34,10 +34,14 @@ void UI_UserAgreement::Init() {
     FindWidget(m_Root, "m_Root");
 }
 
+void UI_UserAgreementLogic::SetCallback(Action agree, Action refuse) {
+    onAgree = std::move(agree);
+    onRefuse = std::move(refuse);
+}
+
 void UI_UserAgreementLogic::HandleNotification(const NotifyArgs& args) {
     bNormalView = args.Args[2].As<bool>().value();
-    onAgree = args.Args[0].As<Action>();
-    onRefuse = args.Args[1].As<Action>();
+    SetCallback(args.Args[0].As<Action>(), args.Args[1].As<Action>());
     DestroyWebView();
     OpenWebView();
 }
@@ -60,9 +64,9 @@ void UI_UserAgreementLogic::OpenWebView() {
 
 void UI_UserAgreementLogic::OnPageMessage(const std::string& path) {
     if (path == "agree")
-        CallIfSet(onAgree);
+        OnAgreeBtnClick();
     else if (path == "refuse")
-        CallIfSet(onRefuse);
+        OnRefuseBtnClick();
     else if (const std::optional<std::string> page = LinkedPage(path))
         StartRoutine(OpenFullScreenWebView(Service<Settings>().siteUrl + *page));
 }

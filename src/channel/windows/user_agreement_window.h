@@ -19,6 +19,13 @@ protected:
 /// Shows the user agreement as a web page and tells its opener what the player chose; the opener closes it.
 /// Nothing opens it: the settings show the publisher's own page instead.
 class UI_UserAgreementLogic final : public UI_UserAgreement {
+public:
+    /// Either may be empty.
+    void SetCallback(Action agree, Action refuse);
+    void OnAgreeBtnClick() const { CallIfSet(onAgree); }
+    void OnRefuseBtnClick() const { CallIfSet(onRefuse); }
+
+private:
     void SetInterestNotify() override { mNotificationList = {OPEN_USER_AGREEMENT}; }
     void HandleNotification(const NotifyArgs& args) override;
     void OnClear() override { DestroyWebView(); }

@@ -4,6 +4,7 @@
 #include "channel/backend/network_helper.h"
 #include "channel/backend/network_monitor.h"
 #include "channel/event_tracking.h"
+#include "channel/json_object.h"
 #include "foundation/notify/ex_notify.h"
 #include "foundation/save/save_repair.h"
 #include "foundation/tables/config.h"
@@ -200,7 +201,7 @@ void UserManager::LoadPlayerGuid() {
 
 void UserManager::SaveNewGuid() {
     if (Guid)
-        Files::WriteAtomically(InDataFolder(GuidFileName), ToJson(*Guid));
+        Files::WriteAtomically(InDataFolder(GuidFileName), JsonObject(ToJson(*Guid)).Indented());
 }
 
 void UserManager::CheckUserNewGuid() {

@@ -66,7 +66,7 @@ void OpenFeedback() {
         Log::Warning("反馈系统打开失败: code={0},msg={1}", code, message);
     };
     const auto closed = [](bool sent) {
-        Log::Info("反馈系统关闭,⽤户反馈成功: {}", sent);
+        Log::Info("反馈系统关闭,⽤户反馈成功: {}", ToText(sent));
         UIManager::Instance().OpenWndBy(Wnd::PopSetup);
     };
     PublisherSdk& sdk = Service<PublisherSdk>();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/bases/component_singleton.h"
 #include "foundation/ui/ui_base.h"
 #include "platform/scene/layout_rect.h"
 
@@ -60,6 +61,10 @@ private:
 
     std::vector<TransitionLine> m_Lines;
 };
+
+class UI_TransitionPa : public UIBase {};
+class UI_TransitionPaLogic final : public UI_TransitionPa {};
+class TransitionPaProxy final : public ProxyBase<TransitionPaProxy> {};
 
 /// Wipes the panel in, calls `change` a second later, when the screen is covered, and wipes it out again.
 /// The panel itself keeps the time, so `change` may close the caller.

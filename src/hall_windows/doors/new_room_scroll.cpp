@@ -1,13 +1,12 @@
 #include "hall_windows/doors/new_room_scroll.h"
 
 #include "channel/windows/rating_tools.h"
-#include "foundation/cameras/rt_camera.h"
 #include "foundation/localization/locale_manager.h"
 #include "foundation/save/user_manager.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/tables/table_manager.h"
 #include "guide/beginner_guide_proxy.h"
-#include "hall/exhibition_ctrl.h"
+#include "hall/fireworks.h"
 #include "platform/animation/tween.h"
 #include "platform/scene/layout_rect.h"
 #include "platform/ui/button.h"
@@ -19,11 +18,6 @@ namespace {
 constexpr Vec2 kPaperSize{996, 405};
 constexpr float kSecondsToClose = 3;
 constexpr int kRoomThatAsksForRating = 4;
-
-constexpr const char* kFireworks = "VFX_SD_Fireworks_01";
-constexpr Vec3 kFireworksBeforeCamera{0, -2, 50}; // The camera sees nothing much nearer than the hall.
-constexpr float kSecondsToFireworks = 1;
-constexpr float kFireworksSeconds = 5;
 
 } // namespace
 
@@ -70,7 +64,7 @@ void UI_DoorJuanZhouLogic::HandleNotification(const NotifyArgs& args) {
     UpdateView(*roomId);
     PlayAnimation(Bind(this, &UI_DoorJuanZhouLogic::OnUnrolled));
     fireworks_.Stop();
-    fireworks_ = StartRoutine(PlayParticle());
+    fireworks_ = StartRoutine(LaunchFireworks());
     PostSound("Play_JuanZhou");
 }
 
@@ -109,15 +103,6 @@ void UI_DoorJuanZhouLogic::OnUnrolled() {
     GetComponent<Button>()->interactable = true;
     closing_.Stop();
     closing_ = StartRoutine(DelayCloseWindow());
-}
-
-Routine UI_DoorJuanZhouLogic::PlayParticle() {
-    co_await Seconds(kSecondsToFireworks);
-    const ExhibitionCtrl& hall = ExhibitionCtrl::Instance();
-    if (!hall.Environment->Find(Format("VFX/{0}", kFireworks)))
-        co_return;
-    const Node& camera = RTCamera::CameraOf(RTCameraType::Exhibition).GetNode();
-    hall.PlayEffect(kFireworks, camera.ToWorld(kFireworksBeforeCamera), kFireworksSeconds);
 }
 
 Routine UI_DoorJuanZhouLogic::DelayCloseWindow() {

@@ -45,7 +45,6 @@ private:
     void PlayAnimation(Action callback);
     void ShowPaperAndHalo();
     void OnUnrolled();
-    Routine PlayParticle();
     Routine DelayCloseWindow();
     void OnBackButtonClicked();
     void OnCloseWindow();
