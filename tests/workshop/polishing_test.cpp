@@ -36,15 +36,16 @@ TEST(PolishRules, ProgressAndPraiseFollowTheShareThatIsGone) {
 
 class Polishing : public GameTest {
 protected:
-    void SetUp() override { Play("boot\nfurnish 2 1\nhall\nenter-booth 1\nuntil-tappable BoothAreaWnd/m_btnHome"); }
+    void SetUp() override { Play("boot\nfurnish 2 1\nhall"); }
 
-    static Ref<Node> Open() {
+    Ref<Node> Open() {
+        Play("enter-booth 1\nuntil-tappable BoothAreaWnd/m_btnHome");
         UIManager::Instance().CloseWndBy(Wnd::BoothArea);
         return UIManager::Instance().OpenWndBy(Wnd::PolishIng);
     }
 
     /// No template carries the first generation, so it is put in the second's place.
-    static void OpenFirstGeneration(std::vector<UJade> pieces) {
+    void OpenFirstGeneration(std::vector<UJade> pieces) {
         const Ref<Node> window = Open();
         window->GetComponent<UIBase>()->Sleep();
         window->GetComponent<UIBase>()->DestroyComponentNow();
@@ -58,7 +59,7 @@ TEST_F(Polishing, EachRunBeginsWithAWholeSkinThatTwoFingersDoNotRub) {
     for (int run = 0; run < 2; ++run) {
         Open();
         SendNotification(POLISHING_OPEN, std::vector{Piece(101, true)});
-        Play("tap PolishIngWnd/m_PaoGuangBtn\npress 540 1750\nmove 560 1750 0.1\nrelease");
+        Play("tap PolishIngWnd/m_PaoGuangBtn\npress 100 1800\nmove 120 1800 0.1\nrelease");
 
         Service<Input>().PointerDown(7, {100, 100});
         Play("rub 1\nexpect-text PolishIngWnd/m_BaiFenBi 0%\nexpect-hidden Polisher/Grinder");
