@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <set>
 
 #include "dig/board/board_layout.h"
@@ -100,6 +102,29 @@ TEST_F(StoneShop, OneRollOpensAGameAndEveryThirdDigOnBareSandDropsGold) {
     EXPECT_TRUE(board.Cell(23)->IsActive());
     Play("until DigChipResultWnd\ntap DigChipResultWnd/m_ConformBtn\nuntil ExhibitionWnd\nwait 4");
     EXPECT_EQ(Hall().DigShop.Exp, 0);
+}
+
+TEST_F(StoneShop, ARollIsCountedUpAStepATenthOfASecondBeforeItsStepsCanBeUsed) {
+    NotificationLog rolls{DIG_CHIP_ROLL_END};
+    DigChipCtrl& board = StartDigging();
+    const int before = board.StepNum;
+    rolls.args.clear();
+    board.StartRollDice();
+    Play("expect-hidden DigChipWnd/m_AdvAddRollBtn");
+    while (rolls.args.empty())
+        Play("wait 0.02");
+    const int total = *rolls.args[0].As<int>();
+    driver.sounds.clear();
+
+    Play("wait 0.45");
+    EXPECT_EQ(board.StepNum, before);
+    Play(fmt::format("expect-text DigChipWnd/StepBg/m_StepNum {}", before + 5));
+    EXPECT_EQ(std::ranges::count(driver.sounds, "Play_BuShuGengXin"), 4);
+
+    Play(fmt::format("wait {}", total * 0.1 - 0.3));
+    EXPECT_EQ(board.StepNum, before + total);
+    EXPECT_EQ(std::ranges::count(driver.sounds, "Play_BuShuGengXin"), total);
+    Play("expect-hidden DigChipWnd/m_AdvAddRollBtn\nwait 0.4\nexpect-shown DigChipWnd/m_AdvAddRollBtn");
 }
 
 TEST_F(StoneShop, AChipStillInFlightIsParkedAndCreditedEvenWithoutTheLabel) {
