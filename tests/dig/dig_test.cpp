@@ -61,16 +61,17 @@ TEST_F(StoneShop, EveryLevelFindsItsStaffAndTheBoxHoldsThreeChipsUnderTwoLidsOrM
             const Ref<ShopCasherCtrl> casher = shop.Find<ShopCasherCtrl>(Format("DY_Gei_{0}", row.unlock_casher));
             ASSERT_TRUE(casher) << row.id;
             const std::string id = std::to_string(row.unlock_casher);
-            EXPECT_TRUE(std::ranges::any_of(DigShopCtrl::Instance().visitSeats,
-                                            [&](const auto& seat) { return seat->GetNode().Name().ends_with(id); }))
-                << row.id;
+            EXPECT_TRUE(std::ranges::any_of(DigShopCtrl::Instance().visitSeats, [&](const auto& seat) {
+                return seat->GetNode().Name().ends_with(id);
+            })) << row.id;
         }
     }
 
     // With one lid a chip that the last step frees is not yet boxed when the result opens; with four, a second game
     // end could open the result again after it was confirmed.
     const std::vector<Ref<Node>> parts = DigChipCtrl::Instance().Head->Children();
-    const auto lids = std::ranges::count_if(parts, [](const Ref<Node>& part) { return part->Name().starts_with("GZ_"); });
+    const auto lids =
+        std::ranges::count_if(parts, [](const Ref<Node>& part) { return part->Name().starts_with("GZ_"); });
     EXPECT_THAT(lids, AllOf(Ge(2), Le(3)));
     EXPECT_EQ(std::ssize(parts) - lids, kChipsInGame);
 }
