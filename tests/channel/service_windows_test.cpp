@@ -43,6 +43,7 @@ class Online : public GameTest {
 protected:
     Online() {
         Play("set backend.url=" + backend.url + "\nset backend.dev_url=" + backend.url);
+        Play("set network.ca_file=" + backend.certificate);
         Play("set backend.app_id=APP1D\nset backend.sign_key=S3CRET\nset backend.dev_sign_key=S3CRET\nhall");
         driver.Until([] { return NetworkConfig::Session().IsLoginSuccess; }, 20, "the login");
     }
