@@ -182,6 +182,8 @@ TEST_F(Backend, AnUploadedSaveComesBackButRubbishNeverReplacesTheFile) {
         EXPECT_EQ(Files::Read(data / "player.dt"), save);
         EXPECT_FALSE(exists(data / "guid.dt"));
     }
+    download({{"player", ReplaceAll(save, "1234", "99")}, {"guid", "<html>"}});
+    EXPECT_EQ(Files::Read(data / "player.dt"), save);
     download({{"player", ""}, {"guid", "{}"}});
     EXPECT_EQ(Files::Read(data / "player.dt"), save);
     EXPECT_EQ(Files::Read(data / "guid.dt"), "{}");
