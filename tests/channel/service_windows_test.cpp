@@ -105,6 +105,14 @@ TEST_F(Online, AChangeOfDeviceStopsSavingOnlyWhenItSucceeds) {
 
 using ServiceWindows = GameTest;
 
+TEST_F(ServiceWindows, WithoutABackEndACodeIsRefusedBeforeAnythingIsSentAndTheSettingsReturn) {
+    Play("hall");
+    Util::SetStartOptions("bExchangeCode=1");
+    Play("include foundation/open_settings.steps\ntap m_btnDuiHuan\ntap m_InputField\ntype JADE\ntap m_ExchangeButton");
+    Play("expect-text TipWnd 尚未连接服务器*\nexpect-text m_ExchangeText JADE\ntap m_btnClose");
+    Play("expect-hidden ExchangeCodeWnd\nexpect-shown PopSetupWnd");
+}
+
 TEST_F(ServiceWindows, TheDeepLinkButtonOpensOnlyHarmlessAddresses) {
     const struct {
         const char* link;
