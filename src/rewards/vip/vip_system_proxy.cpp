@@ -29,6 +29,7 @@ void MigrateVipSystemData() {
                 continue;
             const int target = TargetOf(*task).value_or(0);
             task->Progress = std::min(oldTask->Progress, target);
+            task->UpdateTime = Util::NowUnixTime();
             if (task->Progress >= target)
                 task->Status = UVipSystem::COMPLETED;
         }
