@@ -97,6 +97,16 @@ TEST_F(QuestsAndVip, CompletionsChainIntoTheHeaderAndAClaimPaysOnce) {
     EXPECT_THAT(DailyIds(), ElementsAre(1, 3, 2));
 }
 
+TEST_F(QuestsAndVip, ARecordWhoseRowHasLeftTheTableIsPassedOverButKept) {
+    Hall().QuestRecord.List1.push_back(std::make_shared<UQuest>(99));
+    Quests().OnDestory();
+    Quests().Startup();
+    EXPECT_THAT(DailyIds(), ElementsAre(1, 2, 3));
+    CompleteDailyQuests();
+    ASSERT_EQ(Hall().QuestRecord.List1.size(), 4U);
+    EXPECT_EQ(Hall().QuestRecord.List1.back()->ProtoId, 99);
+}
+
 TEST_F(QuestsAndVip, TwoTasksThatOneReportCompletesAreCountedAsEachCompletes) {
     LoadRows<PQuest>(R"([{"id":1,"type":1,"subclass":2,"condition":"1000=9"},
                          {"id":5,"type":3,"subclass":1,"group":1,"weight":10,"condition":"1014=1"},
