@@ -78,7 +78,7 @@ public:
 private:
     static constexpr int kColumns = 64;
     static constexpr int kRows = 128;
-    static constexpr size_t kBatchesBeforeSharing = 8;
+    static constexpr size_t kBatchesBeforeSharing = 16;
     static constexpr int kMostCellsOfSmallPiece = 150;
 
     /// Cells of the grid that is laid over the screen, both ends included.

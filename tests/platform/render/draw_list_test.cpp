@@ -41,7 +41,7 @@ TEST(DrawList, SmallPiecesOfAPileShareCallsAndKeepTheirTextures) {
     const struct {
         float side;
         size_t batches;
-    } cases[] = {{0.1f, 34}, {1, 60}};
+    } cases[] = {{0.1f, 38}, {1, 60}};
     for (const auto& [side, batches] : cases) {
         DrawList list;
         list.Begin(Mat4(1), Mat4(1), {540, 1080});
