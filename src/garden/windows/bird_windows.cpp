@@ -9,6 +9,7 @@
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_helper.h"
 #include "foundation/ui/ui_manager.h"
+#include "garden/birds/bird_line.h"
 #include "garden/records/garden_records.h"
 #include "garden/records/garden_rows.h"
 #include "hall_windows/pins/hall_pin.h"
@@ -45,19 +46,10 @@ std::string NameOf(const PVillaRuiniao& bird) {
 
 } // namespace
 
-REGISTER_COMPONENT(UI_Date);
 REGISTER_COMPONENT(UI_ItemDate);
 REGISTER_COMPONENT(UI_VillaNewBirdDetailLogic);
 REGISTER_COMPONENT(UI_VillaBirdAtlasLogic);
 REGISTER_COMPONENT(UI_VillaBirdDetailLogic);
-
-void UI_Date::OnCreate() {
-    m_text = UIHelper::Get<Text>(&GetNode(), "m_text");
-}
-
-void UI_Date::Init(const std::string& line) {
-    m_text->SetText(line);
-}
 
 void ShowBonusLines(const PVillaRuiniao& bird, const Node& line, const ScrollView& list) {
     // Empty pieces are kept: two separators in a row leave a blank line.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "foundation/bases/component_singleton.h"
 #include "foundation/ui/ui_base.h"
@@ -11,17 +10,6 @@ namespace Quorvane {
 class ScrollView;
 struct PVillaRuiniao;
 struct UVillaBird;
-
-/// One line of a bird's bonus.
-class UI_Date final : public Component {
-public:
-    void Init(const std::string& line);
-
-private:
-    void OnCreate() override;
-
-    Ref<Text> m_text;
-};
 
 /// Lists the lines of a bird's bonus under the content of `list`, one copy of `line` each.
 void ShowBonusLines(const PVillaRuiniao& bird, const Node& line, const ScrollView& list);

@@ -83,7 +83,7 @@ void UI_VillaLibBtn::UpdateLockState() {
 }
 
 bool UI_VillaLibBtn::SomethingWaitsInGarden() {
-    const FishPondCtrl& pond = FishPondCtrl::Instance();
+    FishPondCtrl& pond = FishPondCtrl::Instance();
     const VillaLibCtrl& garden = VillaLibCtrl::Instance();
     return pond.GetFishFoodRedPoint() || pond.GetTaskRedPoint() || garden.GetTreeUnlockRedPoint() ||
            garden.GetTreeGrowRedPoint() || garden.GetBirdRedPoint();

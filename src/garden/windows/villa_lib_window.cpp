@@ -13,9 +13,9 @@
 #include "garden/pond/fish_pond_ctrl.h"
 #include "garden/records/garden_records.h"
 #include "garden/records/garden_rows.h"
+#include "garden/trees/tree_label.h"
 #include "garden/villa_lib_proxy.h"
 #include "garden/windows/bird_label.h"
-#include "garden/windows/tree_label.h"
 #include "guide/beginner_guide_proxy.h"
 #include "hall_windows/main/hall_header.h"
 #include "hall_windows/pins/hall_pin.h"
@@ -171,7 +171,7 @@ void UI_VillaLibLogic::BuildBirdLabels() {
 
 void UI_VillaLibLogic::RefreshFishFood() {
     const UVilla& garden = Hall().Villa;
-    const int capacity = garden.FishFoodCapacity();
+    const int capacity = FishPondCtrl::Instance().FishFoodCapacity();
     m_ProgressFill->fillAmount = capacity > 0 ? std::clamp(float(garden.FishFood) / float(capacity), 0.0f, 1.0f) : 0;
     m_ProgressText->SetText(ToText(garden.FishFood) + "KG");
 }
