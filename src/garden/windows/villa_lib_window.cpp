@@ -19,6 +19,7 @@
 #include "guide/beginner_guide_proxy.h"
 #include "hall_windows/main/hall_header.h"
 #include "hall_windows/pins/hall_pin.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/core/time.h"
