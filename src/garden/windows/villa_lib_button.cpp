@@ -41,10 +41,10 @@ void UI_VillaLibBtn::OnCreate() {
     redpoint = UIHelper::GetObject(self, "Redpoint");
     unlockImage = UIHelper::GetObject(self, "Unlock");
     UIHelper::AddButtonClick(btn, this, &UI_VillaLibBtn::OnClick);
-    ExNotify::Instance().RegisterNotify({VILLA_TREE_CHANGED, EXHIBITION_LEVEL_UP, VILLA_FISHPOND_FISHFOOD_TIME,
-                                         VILLA_FISHFOOD_CHANGED, QUEST_COMPLETED, QUEST_FINISHED, QUEST_REFRESHED,
-                                         STAR_CHANGED, VILLA_BEGINNER_STAER},
-                                        &UI_VillaLibBtn::HandleNotification, this);
+    ExNotify::Instance().RegisterNotify(
+        {VILLA_TREE_CHANGED, EXHIBITION_LEVEL_UP, VILLA_FISHPOND_FISHFOOD_TIME, VILLA_FISHFOOD_CHANGED, QUEST_COMPLETED,
+         QUEST_FINISHED, QUEST_REFRESHED, STAR_CHANGED, VILLA_BEGINNER_STAER},
+        &UI_VillaLibBtn::HandleNotification, this);
 }
 
 void UI_VillaLibBtn::OnEnable() {

@@ -249,8 +249,7 @@ void UI_VillaLibLogic::HandleNotification(const NotifyArgs& args) {
 }
 
 void UI_VillaLibLogic::OfferFeedingGuide() {
-    const GuideStep step =
-        Hall().Villa.FishFood <= 0 ? GuideStep::D_Click_Feeding : GuideStep::D_Click_Again_Feeding;
+    const GuideStep step = Hall().Villa.FishFood <= 0 ? GuideStep::D_Click_Feeding : GuideStep::D_Click_Again_Feeding;
     BeginnerGuideProxy::Instance().CheckGuide(step, {m_FeedingBtn, m_ObtainFeedBtn});
 }
 
