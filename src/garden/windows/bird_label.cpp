@@ -143,7 +143,7 @@ void UI_VillaBirdCamerItemCtrl::LateUpdate() {
         slot2DUI = perch ? perch->Child(0) : nullptr;
     }
     if (slot2DUI)
-        PinOverGarden(GetNode(), slot2DUI->Position());
+        PinOverGarden(GetNode(), slot2DUI->Position(), kAboveName);
 }
 
 } // namespace Quorvane

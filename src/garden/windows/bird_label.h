@@ -52,6 +52,8 @@ public:
 
 private:
     static constexpr float kGoneAfterSeconds = 0.5f;
+    /// Pixels above the bird's feet: over its name.
+    static constexpr float kAboveName = 275;
 
     void OnCreate() override;
     void OnDestroy() override;

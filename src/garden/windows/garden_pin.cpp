@@ -5,11 +5,11 @@
 
 namespace Quorvane {
 
-void PinOverGarden(Node& widget, Vec3 gardenPoint) {
+void PinOverGarden(Node& widget, Vec3 gardenPoint, float lift) {
     const Ref<RTCamera> garden = RTCamera::Find(RTCameraType::VillaLib);
     if (!garden)
         return;
-    const Vec2 onScreen = RTCamera::CameraOf(RTCameraType::VillaLib).WorldToScreen(gardenPoint);
+    const Vec2 onScreen = RTCamera::CameraOf(RTCameraType::VillaLib).WorldToScreen(gardenPoint) + Vec2(0, lift);
     if (const std::optional<Vec3> point = UIManager::Instance().UICamera()->ScreenToPlane(onScreen, widget))
         widget.SetPosition(*point);
 }
