@@ -9,7 +9,7 @@ void PinOverGarden(Node& widget, Vec3 gardenPoint, float lift) {
     const Ref<RTCamera> garden = RTCamera::Find(RTCameraType::VillaLib);
     if (!garden)
         return;
-    const Vec2 onScreen = RTCamera::CameraOf(RTCameraType::VillaLib).WorldToScreen(gardenPoint) + Vec2(0, lift);
+    const Vec2 onScreen = Vec2(RTCamera::CameraOf(RTCameraType::VillaLib).WorldToScreen(gardenPoint)) + Vec2(0, lift);
     if (const std::optional<Vec3> point = UIManager::Instance().UICamera()->ScreenToPlane(onScreen, widget))
         widget.SetPosition(*point);
 }
