@@ -118,7 +118,8 @@ void VillaLibCtrl::SetupTrees() {
 }
 
 Ref<VillaItemCtrl> VillaLibCtrl::SlotOf(const PVillaFairyTree& row) const {
-    const auto slot = std::ranges::find_if(TreeCtrlList, [&](const auto& ctrl) { return ctrl && ctrl->pTree->id == row.id; });
+    const auto slot =
+        std::ranges::find_if(TreeCtrlList, [&](const auto& ctrl) { return ctrl && ctrl->pTree->id == row.id; });
     return slot == TreeCtrlList.end() ? nullptr : *slot;
 }
 
@@ -155,9 +156,8 @@ bool VillaLibCtrl::GetTreeGrowRedPoint() const {
 }
 
 bool VillaLibCtrl::GetBirdRedPoint() const {
-    return std::ranges::any_of(Hall().Villa.VillaBirdList, [](const auto& bird) {
-        return bird->State == UVillaBird::kPresent && bird->New == 1;
-    });
+    return std::ranges::any_of(Hall().Villa.VillaBirdList,
+                               [](const auto& bird) { return bird->State == UVillaBird::kPresent && bird->New == 1; });
 }
 
 void VillaLibCtrl::OnClick() {

@@ -39,7 +39,8 @@ void VillaLibProxy::NewVillaBird(int treeLevelId) {
     UVilla& villa = Hall().Villa;
     const auto& birds = villa.VillaBirdList;
     const auto found = [&](auto&& matches) { return std::ranges::find_if(birds, matches) != birds.end(); };
-    if (found([&](const auto& bird) { return bird->Id == level->ruiniao_Id && bird->TreeProtoId == level->fairy_tree; }))
+    if (found(
+            [&](const auto& bird) { return bird->Id == level->ruiniao_Id && bird->TreeProtoId == level->fairy_tree; }))
         return;
     const bool treeHasBird = PresentBirdOf(level->fairy_tree) != nullptr;
     // A kind already met on another tree keeps that record's badge and atlas flags.

@@ -13,7 +13,8 @@ namespace Quorvane {
 
 const PVillaFairyTreeLevel* LevelRowOf(int treeKind, int level) {
     const auto& rows = Rows<PVillaFairyTreeLevel>();
-    const auto row = std::ranges::find_if(rows, [&](const auto& r) { return r.fairy_tree == treeKind && r.level == level; });
+    const auto row =
+        std::ranges::find_if(rows, [&](const auto& r) { return r.fairy_tree == treeKind && r.level == level; });
     return row == rows.end() ? nullptr : &*row;
 }
 
