@@ -22,12 +22,24 @@ void VillaLibProxy::ChangeCurrency(int /*type*/, int /*amount*/) {
     // UNBUILT
 }
 
+void VillaLibProxy::CurrencyIcon(int /*type*/, Ref<Image> /*image*/) const {
+    // UNBUILT
+}
+
 std::string VillaLibProxy::GetRemainTimeStr(double /*seconds*/) const {
     return {}; // UNBUILT
 }
 
 double VillaLibProxy::BirdTime() const {
     return {}; // UNBUILT
+}
+
+void VillaLibProxy::Update() {
+    // UNBUILT
+}
+
+void VillaLibProxy::CompleteGrowth(UVillaTree& /*tree*/) {
+    // UNBUILT
 }
 
 } // namespace Quorvane
