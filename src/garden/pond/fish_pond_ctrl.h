@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,16 @@ struct MoneyInfo {
     int MoneyType = 0; ///< The currency's item id.
     int Counts = 0;
 };
+
+/// What a time away is worth: its ticks, and how many of them were tripled.
+struct OfflineTicks {
+    std::int64_t ticks = 0;
+    std::int64_t tripleTicks = 0;
+};
+
+/// Takes `away` seconds off the garden's feeding and triple periods, and counts the ticks that fell into them.
+/// A period that ended while away counts its last part tick as a whole one.
+OfflineTicks CountOfflineTicks(UVilla& villa, float tick, float away);
 
 /// Reads "currency+amount".
 MoneyInfo ParseMoneyInfo(std::string_view entry);
