@@ -107,12 +107,12 @@ void UI_VillaLibBtn::OnClick() {
         return;
     }
     EventTracking::OnGardenActionEvent("0", kEnterGardenAction, "0", "0");
-    // The thieves and the pond hear of it before the wipe has covered the hall.
-    SendNotification(VILLA_ENTER_VILLA);
     ChangeAreaBehindPanel([] {
         UIManager::Instance().OpenWndBy(Wnd::VillaLib);
         UIManager::Instance().CloseWndBy(Wnd::Exhibition);
     });
+    // The thieves and the pond hear of it as the wipe begins, a second before the garden opens.
+    SendNotification(VILLA_ENTER_VILLA);
 }
 
 } // namespace Quorvane

@@ -274,7 +274,8 @@ void UI_VillaLibLogic::OnOpenAtlas() {
 
 void UI_VillaLibLogic::EnterVilla() {
     ChangeAreaBehindPanel([] {
-        SendNotification(VILLA_EXIT_VILLA);
+        // Whatever a listener does, the player gets back to the hall.
+        Guarded("leaving the garden", [] { SendNotification(VILLA_EXIT_VILLA); });
         UIManager::Instance().OpenWndBy(Wnd::Exhibition);
         UIManager::Instance().CloseWndBy(Wnd::VillaLib);
     });
