@@ -56,6 +56,8 @@ void VillaLibCtrl::OnCreate() {
 }
 
 void VillaLibCtrl::Startup() {
+    // The model finishes growths from now on, wherever the player is.
+    VillaLibProxy::Instance();
     DataInitial();
     SetupTrees();
 }

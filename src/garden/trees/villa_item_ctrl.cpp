@@ -57,7 +57,8 @@ void VillaItemCtrl::UpdateBirdJades() {
         return;
     const std::shared_ptr<UVillaBird> present = PresentBirdOf(pTree->id);
     if (!present) {
-        if (bird)
+        // Also when its model could not be shown: a bonus counted must be taken back.
+        if (bird || pVillaRuiniao)
             RemoveBird();
         return;
     }
@@ -101,7 +102,9 @@ void VillaItemCtrl::RemoveBird() {
         VillaLibProxy::Instance().AddBirdAttri(pVillaRuiniao->attribute_type, -pVillaRuiniao->attribute_count);
     // Forgotten, so that the same bird counts again when it comes back.
     pVillaRuiniao = nullptr;
-    bird->Destroy();
+    uBird = nullptr;
+    if (bird)
+        bird->Destroy();
     bird = nullptr;
 }
 

@@ -45,35 +45,6 @@ void ClearList(const Ref<ScrollView>& list) {
     list->content->GetNode().DestroyChildren();
 }
 
-/// The video's reward: the bird present when it ends makes way for another of the tree's birds. Null when the tree
-/// has none to call.
-std::shared_ptr<UVillaBird> CallAnotherBird(int treeKind) {
-    const std::vector<std::shared_ptr<UVillaBird>> birds = BirdsOf(treeKind);
-    if (birds.empty())
-        return nullptr;
-    // Looked up now, not when the window opened: a level-up or midnight may have changed it since.
-    const std::shared_ptr<UVillaBird> present = PresentBirdOf(treeKind);
-    std::vector<std::shared_ptr<UVillaBird>> candidates;
-    for (const auto& bird : birds) {
-        if (bird != present)
-            candidates.push_back(bird);
-    }
-    if (candidates.empty())
-        return nullptr;
-    if (present) {
-        present->State = UVillaBird::kAbsent;
-        if (const PVillaRuiniao* row = FindRow<PVillaRuiniao>(present->Id))
-            VillaLibProxy::Instance().AddBirdAttri(row->attribute_type, -row->attribute_count);
-    }
-    const std::shared_ptr<UVillaBird> picked = Random::Pick(candidates);
-    picked->State = UVillaBird::kPresent;
-    if (const PVillaRuiniao* row = FindRow<PVillaRuiniao>(picked->Id))
-        EventTracking::OnGardenActionEvent(row->name, 0, "0", "0");
-    MarkSaveChanged();
-    SendNotification(VILLA_BIRD_STATE_CHANGED, FindRow<PVillaFairyTree>(treeKind));
-    return picked;
-}
-
 } // namespace
 
 REGISTER_COMPONENT(UI_VillaGrowingDetailLogic);
@@ -440,6 +411,33 @@ void UI_SpeedItem::ExchangedDate() {
         return;
     SpeedTreeUp(*tree, speedTimesId, Currency(), Price(), 0);
     SpeedTimes(speedTimesId);
+}
+
+std::shared_ptr<UVillaBird> CallAnotherBird(int treeKind) {
+    const std::vector<std::shared_ptr<UVillaBird>> birds = BirdsOf(treeKind);
+    if (birds.empty())
+        return nullptr;
+    // Looked up now, not when the window opened: a level-up or midnight may have changed it since.
+    const std::shared_ptr<UVillaBird> present = PresentBirdOf(treeKind);
+    std::vector<std::shared_ptr<UVillaBird>> candidates;
+    for (const auto& bird : birds) {
+        if (bird != present)
+            candidates.push_back(bird);
+    }
+    if (candidates.empty())
+        return nullptr;
+    if (present) {
+        present->State = UVillaBird::kAbsent;
+        if (const PVillaRuiniao* row = FindRow<PVillaRuiniao>(present->Id))
+            VillaLibProxy::Instance().AddBirdAttri(row->attribute_type, -row->attribute_count);
+    }
+    const std::shared_ptr<UVillaBird> picked = Random::Pick(candidates);
+    picked->State = UVillaBird::kPresent;
+    if (const PVillaRuiniao* row = FindRow<PVillaRuiniao>(picked->Id))
+        EventTracking::OnGardenActionEvent(row->name, 0, "0", "0");
+    MarkSaveChanged();
+    SendNotification(VILLA_BIRD_STATE_CHANGED, FindRow<PVillaFairyTree>(treeKind));
+    return picked;
 }
 
 std::shared_ptr<USpeedTreeTimes> TimesOf(UVillaTree& tree, int index) {

@@ -120,6 +120,10 @@ private:
     Ref<Text> m_SpeedText;
 };
 
+/// The reward of the video that calls a bird: the bird present when it ends makes way for another of the tree's
+/// birds, picked alike. Null when the tree has none to call.
+std::shared_ptr<UVillaBird> CallAnotherBird(int treeKind);
+
 /// A tree's counter of today's uses of one speed-up item, made on first need.
 std::shared_ptr<USpeedTreeTimes> TimesOf(UVillaTree& tree, int index);
 
