@@ -62,6 +62,8 @@ TEST_F(TableChecks, ABrokenRowIsReportedWithItsPlaceAndTheReason) {
         {"cfg_ptigeractivity", 1, R"("retry_adv_count":"1")", "an entry a stage"},
         {"cfg_pvillafairytreelevel", 11, R"("speed_detail":"100004:0")", "3 fields"},
         {"cfg_pdigshop", 1, R"("unlock_casher":0)", "unlock_casher"},
+        {"cfg_pconfig", 17, R"("value":"5")", "DigShopMaxEnterTimes must be 3"},
+        {"cfg_pconfig", 21, R"("value":"1")", "DigShopUnlockRequireLevel must be from 2"},
         {"cfg_pnovicemission", 1, R"("type":7,"condition":"table=999")", "has no row 999"},
     };
     for (const auto& [table, id, members, reason] : cases) {

@@ -139,6 +139,9 @@ void FishPondCtrl::FeedFish() {
     EventTracking::OnGardenActionEvent("0", kFeedingAction, "0", "0");
 
     EatPoistion = RandomFeedPoint();
+    // The pond's scene may be missing, as in a test of the rules: the koi only show the feeding.
+    if (!FishRoot || !Root)
+        return;
     for (const Ref<FishAI>& fish : FishRoot->FindAllInChildren<FishAI>())
         fish->ChangeState(std::make_unique<FishMovetoEat>());
     VFXTools::Play0015(Root, Vec3(EatPoistion.x, kFoodHeight, EatPoistion.z));
