@@ -262,5 +262,20 @@ TEST_F(GardenInTheGame, ATreeIsBoughtOnceWithEnoughStarsAndTheGuidesFreeTreePays
     Play("restart\n hall\n expect CurrentExhibition.Villa.VillaTreeList.count 1");
 }
 
+TEST_F(GardenInTheGame, CountdownsCutTheFractionOfASecondSoNoneReadsSixtySeconds) {
+    Boot("[{'Id':11,'ProtoId':1,'Level':1,'Status':2,'GrowthEndTime':4102444800}]", "[]");
+    Play("hall\n look-at-garden -4.28 9.79\n tap VillaLib/Slot_1\n until VillaGrowingDetailWnd");
+    const int64_t second = DateTime::Now().UnixSeconds() + 10;
+    Service<Clock>().SetWall(DateTime::FromUnixSeconds(second).AddSeconds(0.4), 1);
+    const std::shared_ptr<UVillaTree> tree = TreeOf(1);
+    tree->SpeedAdvTimeEnd = second + 120;
+    tree->GrowthEndTime = second + 120;
+    Play(
+        "wait 0.05\n"
+        "expect-text "
+        "VillaGrowingDetailWnd/Root/m_Detail/m_ScrollView/Viewport/Content/#0/m_SpeedButton/m_SpeedAdv/m_Time 01:59\n"
+        "expect-text VillaGrowingDetailWnd/Root/m_Detail/m_GrowingProgress/m_ProgressText 1分59秒");
+}
+
 } // namespace
 } // namespace Quorvane
