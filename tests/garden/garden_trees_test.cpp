@@ -1,10 +1,18 @@
+#include "foundation/const.h"
+#include "foundation/tables/config.h"
+#include "foundation/ui/ui_helper.h"
+#include "foundation/ui/ui_manager.h"
 #include "garden/trees/tree_rows.h"
 #include "garden/trees/villa_item_ctrl.h"
 #include "garden/villa_lib_ctrl.h"
 #include "garden/villa_lib_proxy.h"
 #include "garden/windows/villa_growing_detail_window.h"
+#include "hall/bots/sweep_bot_ctrl.h"
+#include "hall/exhibition_ctrl.h"
 #include "hall/records/exhibition.h"
 #include "hall/wall_timers.h"
+#include "platform/ui/button.h"
+#include "support/game_test.h"
 #include "support/save_test.h"
 
 namespace Quorvane {
@@ -198,6 +206,75 @@ TEST_F(GardenModel, ASpeedUpTakesItsMinutesOffOnlyWhileGrowingAndAlwaysMarksTheS
     EXPECT_EQ(TimesOf(*tree, 0)->Times, 1);
     Frames(1);
     EXPECT_EQ(tree->Level, 2) << "an end moved into the past completes at the next frame";
+}
+
+class GardenInTheGame : public GameTest {
+protected:
+    /// A save whose garden was reset today, so that the birds stay as they are written.
+    void Boot(std::string_view trees, std::string_view birds) {
+        Play("boot");
+        Play(fmt::format(
+            "put CurrentExhibition.Villa.LastLoginDay {}\n put CurrentExhibition.Villa.VillaTreeList \"{}\"\n"
+            "put CurrentExhibition.Villa.VillaBirdList \"{}\"",
+            DateTime::Now().DayOfYear(), trees, birds));
+    }
+};
+
+TEST_F(GardenInTheGame, ASweeperPlacedAtStartUpWorksTheSwallowsSecondsFromItsFirstRound) {
+    Boot("[{'Id':24,'ProtoId':2,'Level':4,'Status':3}]", "[{'Id':4,'TreeProtoId':2,'State':1,'Camer':0,'New':0}]");
+    Play("furnish 3 1\n put CurrentExhibition.SweepBotNum 1\n hall");
+    const PVillaRuiniao& swallow = *FindRow<PVillaRuiniao>(4);
+    ASSERT_EQ(swallow.attribute_type, PVillaRuiniao::kSweeperSeconds);
+    const Ref<SweepBotCtrl> bot = ExhibitionCtrl::Instance().SweepBotList.at(0);
+    EXPECT_EQ(bot->maxWorkTime, ConfigInt(Const::KEY_MAX_SWEEP_BOT_WORK_TIME) + swallow.attribute_count);
+}
+
+TEST_F(GardenInTheGame, ATreeIsBoughtOnceWithEnoughStarsAndTheGuidesFreeTreePaysNothing) {
+    Boot("[]", "[]");
+    Play("furnish 1 1\n put CurrentExhibition.Gold 100000\n hall");
+    const auto openFor = [&](int kind) {
+        UIManager::Instance().OpenWndBy(Wnd::VillaDetail);
+        SendNotification(VILLA_OPEN_DETAIL, FindRow<PVillaFairyTree>(kind));
+        Play("wait 0.1");
+    };
+    const PVillaFairyTree& pine = *FindRow<PVillaFairyTree>(3);
+    ASSERT_LT(Hall().GetStars(), pine.condition);
+    openFor(3);
+    Play(fmt::format(
+        "expect-shown VillaDetailWnd/Root/m_Btn/m_Star\n expect-text VillaDetailWnd/Root/m_Btn/m_Star/m_StarText "
+        "{}颗星解锁",
+        pine.condition));
+    EXPECT_FALSE(UIHelper::Get<Button>(UIManager::Instance().FindWnd(Wnd::VillaDetail), "Root/m_Btn")->interactable);
+    Play("tap VillaDetailWnd/Root/m_CloseBtn\n until-gone VillaDetailWnd");
+
+    const PVillaFairyTreeLevel& peach = *LevelRowOf(1, 1);
+    openFor(1);
+    SendNotification(VILLA_BUYTREE_BEGINNER);
+    Play("expect-text VillaDetailWnd/Root/m_Btn/goldBg/m_goldText 0");
+    const int gold = Hall().Gold;
+    Play("double-tap VillaDetailWnd/Root/m_Btn\n wait 0.1");
+    EXPECT_EQ(Hall().Gold, gold) << "free, and bought once";
+    ASSERT_EQ(Hall().Villa.VillaTreeList.size(), 1u);
+    EXPECT_EQ(Hall().Villa.VillaTreeList[0]->Id, peach.id);
+    EXPECT_EQ(Hall().Villa.VillaTreeList[0]->Status, UVillaTree::kIdle);
+    EXPECT_TRUE(UserManager::Instance().HasUnwrittenChanges());
+    Play("expect-hidden VillaDetailWnd\n expect-shown VillaLib/Slot_1/" + peach.icon);
+    Play("restart\n hall\n expect CurrentExhibition.Villa.VillaTreeList.count 1");
+}
+
+TEST_F(GardenInTheGame, CountdownsCutTheFractionOfASecondSoNoneReadsSixtySeconds) {
+    Boot("[{'Id':11,'ProtoId':1,'Level':1,'Status':2,'GrowthEndTime':4102444800}]", "[]");
+    Play("hall\n look-at-garden -4.28 9.79\n tap VillaLib/Slot_1\n until VillaGrowingDetailWnd");
+    const int64_t second = DateTime::Now().UnixSeconds() + 10;
+    Service<Clock>().SetWall(DateTime::FromUnixSeconds(second).AddSeconds(0.4), 1);
+    const std::shared_ptr<UVillaTree> tree = TreeOf(1);
+    tree->SpeedAdvTimeEnd = second + 120;
+    tree->GrowthEndTime = second + 120;
+    Play(
+        "wait 0.05\n"
+        "expect-text "
+        "VillaGrowingDetailWnd/Root/m_Detail/m_ScrollView/Viewport/Content/#0/m_SpeedButton/m_SpeedAdv/m_Time 01:59\n"
+        "expect-text VillaGrowingDetailWnd/Root/m_Detail/m_GrowingProgress/m_ProgressText 1分59秒");
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "foundation/const.h"
 #include "pack/table_checks/table_checks.h"
 #include "platform/core/text.h"
@@ -23,6 +25,7 @@ void CheckTree(const CheckedTables& tables, const PVillaFairyTree& tree) {
 
 void CheckGrowth(const PVillaFairyTreeLevel& row) {
     Require(row.grow_time > 0, "grow_time must be above 0");
+    Require(!row.speed_detail.empty(), "a level that can grow needs speed_detail");
     for (const auto& speedUp : StrictEntries(row.speed_detail, '-', ':', 3)) {
         if (speedUp[0] != Const::REWARD_ITEM_VIDEO)
             RequirePayable(speedUp[0], "a speed-up's currency");
@@ -49,6 +52,12 @@ void CheckTreeLevel(const CheckedTables& tables, const PVillaFairyTreeLevel& row
 void CheckBird(const CheckedTables& tables, const PVillaRuiniao& bird) {
     RequireBetween(bird.attribute_type, PVillaRuiniao::kCrackStreak, PVillaRuiniao::kBusCoolDown, "attribute_type");
     Require(bird.occurrence_weight > 0, "occurrence_weight must be above 0");
+    // Its lines are joined by '-', so "-60" would split into two lines.
+    for (size_t at = bird.attribute_description.find('-'); at != std::string::npos;
+         at = bird.attribute_description.find('-', at + 1))
+        Require(at + 1 < bird.attribute_description.size() &&
+                    !std::isdigit(static_cast<unsigned char>(bird.attribute_description[at + 1])),
+                "attribute_description joins lines with '-' and can hold no minus sign");
     Require(Contains(bird.bird_sound, "Play"), "bird_sound needs \"Play\", from which its stop event's name is made");
     Require(bird.attribute_type != PVillaRuiniao::kBusCoolDown ||
                 bird.attribute_count < ParseInt(tables.Config(Const::KEY_TOUR_BUS_CD_TIME)),
