@@ -78,6 +78,8 @@ GUIDE_STEP(D_Click_Feeding) {
 }
 
 GUIDE_STEP(C_GetFeed) {
+    // The pond's offer to fetch food would lie over the master's words and take the taps meant for them.
+    UIManager::Instance().CloseWndBy(Wnd::Confirm);
     Talk(step, Next(GuideStep::D_ClickFeed, args.All()));
 }
 
