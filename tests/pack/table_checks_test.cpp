@@ -61,6 +61,8 @@ TEST_F(TableChecks, ABrokenRowIsReportedWithItsPlaceAndTheReason) {
         {"cfg_pwuniuroomactivity", 1, R"("jade_model_ix":"1,0")", "no slot"},
         {"cfg_ptigeractivity", 1, R"("retry_adv_count":"1")", "an entry a stage"},
         {"cfg_pvillafairytreelevel", 11, R"("speed_detail":"100004:0")", "3 fields"},
+        {"cfg_pvillafairyfishlevel", 1, R"("cost":"100001+10")", "cost needs"},
+        {"cfg_pconfig", 48, R"("value":"3600")", "FeedFishTripleTime"},
         {"cfg_pdigshop", 1, R"("unlock_casher":0)", "unlock_casher"},
         {"cfg_pconfig", 17, R"("value":"5")", "DigShopMaxEnterTimes must be 3"},
         {"cfg_pconfig", 21, R"("value":"1")", "DigShopUnlockRequireLevel must be from 2"},
