@@ -76,11 +76,8 @@ TEST_F(KoiPond, TimeAwayCountsTheTicksThatFellIntoTheFeedingAndTheTriplePeriod) 
         std::int64_t ticks, tripleTicks;
         float restAfter, gatheredAfter, tripleAfter;
     } cases[] = {
-        {250, 0, 0, 100, 1, 0, 150, 40, 0},
-        {250, 0, 10, 1000, 5, 0, 0, 0, 0},
-        {250, 130, 0, 100, 1, 1, 150, 40, 30},
-        {50, 500, 0, 100, 1, 1, 0, 0, 400},
-        {0, 0, 0, 5000, 0, 0, 0, 0, 0},
+        {250, 0, 0, 100, 1, 0, 150, 40, 0}, {250, 0, 10, 1000, 5, 0, 0, 0, 0}, {250, 130, 0, 100, 1, 1, 150, 40, 30},
+        {50, 500, 0, 100, 1, 1, 0, 0, 400}, {0, 0, 0, 5000, 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         UVilla villa;
@@ -136,7 +133,8 @@ TEST(TaskJumps, AShortHopIsMadeAtOnceAndALongFlightTakesFourHundredthsOfASecondA
 class OfflineEssence : public SaveTest {};
 
 TEST_F(OfflineEssence, TablesAtWorkTheShopAndSkinsInUseEarnEachMinute) {
-    LoadRows<PConfig>(R"([{"key":"OfflineIncomeProduceGoldSpeed","value":"3"},{"key":"WuNiuMaxCollectJadeNum","value":"2"},
+    LoadRows<PConfig>(
+        R"([{"key":"OfflineIncomeProduceGoldSpeed","value":"3"},{"key":"WuNiuMaxCollectJadeNum","value":"2"},
                           {"key":"WuNiuMaxTicketIncome","value":"5"}])");
     EXPECT_EQ(OfflineEssenceOf(10), 0);
     auto room = std::make_shared<UExhibitionRoom>();

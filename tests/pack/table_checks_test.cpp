@@ -63,6 +63,8 @@ TEST_F(TableChecks, ABrokenRowIsReportedWithItsPlaceAndTheReason) {
         {"cfg_pvillafairytreelevel", 11, R"("speed_detail":"100004:0")", "3 fields"},
         {"cfg_pvillafairytreelevel", 12, R"("speed_detail":"")", "needs speed_detail"},
         {"cfg_pvillaruiniao", 2, R"("attribute_description":"观光巴士的等待-60秒")", "no minus sign"},
+        {"cfg_pvillafairyfishlevel", 1, R"("cost":"100001+10")", "cost needs"},
+        {"cfg_pconfig", 48, R"("value":"3600")", "FeedFishTripleTime"},
         {"cfg_pdigshop", 1, R"("unlock_casher":0)", "unlock_casher"},
         {"cfg_pconfig", 17, R"("value":"5")", "DigShopMaxEnterTimes must be 3"},
         {"cfg_pconfig", 21, R"("value":"1")", "DigShopUnlockRequireLevel must be from 2"},

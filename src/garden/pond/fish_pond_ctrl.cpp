@@ -9,6 +9,7 @@
 #include "foundation/notify/ex_notify.h"
 #include "foundation/resources/bundle_manager.h"
 #include "foundation/save/user_manager.h"
+#include "foundation/sound/sound_manager.h"
 #include "foundation/tables/config.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_helper.h"
@@ -145,6 +146,7 @@ void FishPondCtrl::FeedFish() {
     for (const Ref<FishAI>& fish : FishRoot->FindAllInChildren<FishAI>())
         fish->ChangeState(std::make_unique<FishMovetoEat>());
     VFXTools::Play0015(Root, Vec3(EatPoistion.x, kFoodHeight, EatPoistion.z));
+    PostSound("Play_FishFeed");
     StartRoutine(OnFishFoodDisappear());
 }
 
@@ -337,7 +339,9 @@ void FishPondCtrl::Produce(float seconds) {
 }
 
 void FishPondCtrl::EnterPond() {
-    isEnterFishPond = true;
+    // Entered twice, as by a double tap, the pond would hold every koi twice.
+    if (std::exchange(isEnterFishPond, true))
+        return;
     Root->SetActive(true);
     for (const std::shared_ptr<FishInfo>& fish : GetFishInfos())
         NewFish(fish->ID);

@@ -7,6 +7,7 @@
 #include "foundation/localization/locale_manager.h"
 #include "foundation/notify/ex_notify.h"
 #include "foundation/save/user_manager.h"
+#include "foundation/sound/sound_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "garden/pond/fish_pond_ctrl.h"
 #include "hall/records/exhibition.h"
@@ -55,6 +56,7 @@ void FishPondTowerCtrl::PlayUpEffect() {
     if (!VFX_Level)
         return;
     VFX_Level->SetActive(true);
+    PostSound("Play_TowerGlow");
     for (const Ref<Particles>& particles : VFX_Level->FindAllInChildren<Particles>())
         particles->Play();
 }

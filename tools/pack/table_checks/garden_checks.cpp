@@ -66,6 +66,8 @@ void CheckBird(const CheckedTables& tables, const PVillaRuiniao& bird) {
 
 void CheckKoi(const CheckedTables&, const PVillaFairyFishLevel& koi) {
     const auto prices = StrictEntries(koi.cost, ',', '+', 2);
+    // The last price is never charged: it marks the top level.
+    Require(prices.size() >= 2, "cost needs the price of buying and the top level's entry");
     for (const auto& price : prices)
         RequirePayable(price[0], "a price's currency");
     Require(StrictInts(koi.essence).size() >= prices.size(), "essence needs an entry for each entry of cost");
@@ -86,6 +88,17 @@ void CheckFishFood(const CheckedTables& tables) {
             "the largest store must feed every koi");
 }
 
+void CheckPondSetting(const CheckedTables&, const PConfig& row) {
+    if (row.key == Const::KEY_VILLATREE_FEEDFISH_ADD_ESSENCE_TIME ||
+        row.key == Const::KEY_VILLATREE_FEEDFISH_ESSENCE_TIME)
+        Require(ParseFloat(row.value) > 0, row.key + " must be above 0");
+    // The koi window shows the triple time as minutes and seconds only.
+    if (row.key == Const::KEY_VILLATREE_FEEDFISH_TRIPLE_TIME)
+        RequireBetween(ParseInt(row.value), 1, 3599, row.key);
+    if (row.key == Const::KEY_VILLA_TASK_AD_ADD_FISHFOOD_NUM)
+        Require(ParseInt(row.value) >= 1, "the guide's free fish food needs one video a day");
+}
+
 void CheckGardenOpensLast(const CheckedTables& tables) {
     const int level = ParseInt(tables.Config(Const::KEY_VILLA_UNLOCJING_LEVEL));
     for (const char* key : {Const::KEY_QUEST_UNLOCK_LEVEL, Const::KEY_DIG_SHOP_UNLOCK_REQUIRE_LEVEL})
@@ -100,6 +113,7 @@ void CheckGardenTables(CheckedTables& tables) {
     tables.CheckEach(CheckBird);
     tables.CheckEach(CheckKoi);
     tables.CheckWhole<PConfig>(CheckFishFood);
+    tables.CheckEach(CheckPondSetting);
     tables.CheckWhole<PConfig>(CheckGardenOpensLast);
 }
 

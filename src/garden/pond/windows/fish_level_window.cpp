@@ -9,6 +9,7 @@
 #include "foundation/notify/ex_notify.h"
 #include "foundation/resources/bundle_manager.h"
 #include "foundation/save/user_manager.h"
+#include "foundation/sound/sound_manager.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_helper.h"
 #include "garden/pond/fish_pond_ctrl.h"
@@ -197,6 +198,7 @@ void UIFishLevelItem::OnButtonClick() {
         fishInfo = std::make_shared<FishInfo>(pFishLevel->id, 1);
     FishPondCtrl::Instance().ChangeFishinfo(fishInfo);
     SendNotification(VILLA_FISHPOND_FISH_LEVELUP, ArgList{pFishLevel->id, fishInfo->Level});
+    PostSound("Play_FishLevelUp");
     DateInit();
     RefreshDes();
     EventTracking::OnGardenLevelUpEvent(Format("{0}_{1}", pFishLevel->name, fishInfo->Level), "0", "0");

@@ -409,6 +409,9 @@ void UIFishTaskItem::Claim() {
 void UIFishTaskItem::OnGoto() {
     if (!quest || !VillaFishTaskProxy::Instance().IsCanJump(int(quest->validation().condition)))
         return;
+    // A second tap before the wipe has covered the garden would leave it twice.
+    if (std::exchange(going, true))
+        return;
     UIManager::Instance().StartRoutine(GoToTask(int(quest->validation().condition)));
 }
 

@@ -117,6 +117,7 @@ private:
     void OnGoto();
 
     std::shared_ptr<Quest> quest;
+    bool going = false;
 };
 
 /// The text of the time left until the daily counters renew.
