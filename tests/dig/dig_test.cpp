@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <set>
 
 #include "dig/board/board_layout.h"
@@ -7,7 +9,10 @@
 #include "dig/shop/dig_shop_proxy.h"
 #include "dig/shop/shop_casher_ctrl.h"
 #include "foundation/tables/config.h"
+#include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "hall/arrow.h"
+#include "platform/core/format.h"
 #include "support/game_test.h"
 #include "support/save_test.h"
 
@@ -44,6 +49,32 @@ protected:
         return DigChipCtrl::Instance();
     }
 };
+
+TEST_F(StoneShop, EveryLevelFindsItsStaffAndTheBoxHoldsThreeChipsUnderTwoLidsOrMore) {
+    const Node& shop = DigShopCtrl::Instance().GetNode();
+    for (const PDigShop& row : Rows<PDigShop>()) {
+        if (row.unlock_worker > 0) {
+            EXPECT_TRUE(shop.Find(Format("01_Worker_Normal_04_{0}", row.unlock_worker))) << row.id;
+            EXPECT_TRUE(shop.Find(Format("gongzuotai_{0}", row.unlock_worker))) << row.id;
+        }
+        if (row.unlock_casher > 0) {
+            const Ref<ShopCasherCtrl> casher = shop.Find<ShopCasherCtrl>(Format("DY_Gei_{0}", row.unlock_casher));
+            ASSERT_TRUE(casher) << row.id;
+            const std::string id = std::to_string(row.unlock_casher);
+            EXPECT_TRUE(std::ranges::any_of(DigShopCtrl::Instance().visitSeats, [&](const auto& seat) {
+                return seat->GetNode().Name().ends_with(id);
+            })) << row.id;
+        }
+    }
+
+    // With one lid a chip that the last step frees is not yet boxed when the result opens; with four, a second game
+    // end could open the result again after it was confirmed.
+    const std::vector<Ref<Node>> parts = DigChipCtrl::Instance().Head->Children();
+    const auto lids =
+        std::ranges::count_if(parts, [](const Ref<Node>& part) { return part->Name().starts_with("GZ_"); });
+    EXPECT_THAT(lids, AllOf(Ge(2), Le(3)));
+    EXPECT_EQ(std::ssize(parts) - lids, kChipsInGame);
+}
 
 TEST_F(StoneShop, TheClockGivesDigsBackUpToThreeAndKeepsTheTimeServed) {
     DigShopProxy& proxy = DigShopProxy::Instance();
@@ -100,6 +131,31 @@ TEST_F(StoneShop, OneRollOpensAGameAndEveryThirdDigOnBareSandDropsGold) {
     EXPECT_TRUE(board.Cell(23)->IsActive());
     Play("until DigChipResultWnd\ntap DigChipResultWnd/m_ConformBtn\nuntil ExhibitionWnd\nwait 4");
     EXPECT_EQ(Hall().DigShop.Exp, 0);
+}
+
+TEST_F(StoneShop, ARollIsCountedUpAStepATenthOfASecondBeforeItsStepsCanBeUsed) {
+    NotificationLog rolls{DIG_CHIP_ROLL_END};
+    DigChipCtrl& board = StartDigging();
+    const int before = board.StepNum;
+    rolls.args.clear();
+    board.StartRollDice();
+    Play("expect-hidden DigChipWnd/m_AdvAddRollBtn");
+    // A tumble that does not start afresh would never end this second roll.
+    for (int frame = 0; frame < 200 && rolls.args.empty(); ++frame)
+        Play("wait 0.02");
+    ASSERT_EQ(rolls.args.size(), 1u);
+    const int total = *rolls.args[0].As<int>();
+    driver.sounds.clear();
+
+    Play("wait 0.45");
+    EXPECT_EQ(board.StepNum, before);
+    Play(fmt::format("expect-text DigChipWnd/StepBg/m_StepNum {}", before + 5));
+    EXPECT_EQ(std::ranges::count(driver.sounds, "Play_BuShuGengXin"), 4);
+
+    Play(fmt::format("wait {}", total * 0.1 - 0.3));
+    EXPECT_EQ(board.StepNum, before + total);
+    EXPECT_EQ(std::ranges::count(driver.sounds, "Play_BuShuGengXin"), total);
+    Play("expect-hidden DigChipWnd/m_AdvAddRollBtn\nwait 0.4\nexpect-shown DigChipWnd/m_AdvAddRollBtn");
 }
 
 TEST_F(StoneShop, AChipStillInFlightIsParkedAndCreditedEvenWithoutTheLabel) {

@@ -64,6 +64,8 @@ TEST_F(TableChecks, ABrokenRowIsReportedWithItsPlaceAndTheReason) {
         {"cfg_pvillafairytreelevel", 12, R"("speed_detail":"")", "needs speed_detail"},
         {"cfg_pvillaruiniao", 2, R"("attribute_description":"观光巴士的等待-60秒")", "no minus sign"},
         {"cfg_pdigshop", 1, R"("unlock_casher":0)", "unlock_casher"},
+        {"cfg_pconfig", 17, R"("value":"5")", "DigShopMaxEnterTimes must be 3"},
+        {"cfg_pconfig", 21, R"("value":"1")", "DigShopUnlockRequireLevel must be from 2"},
         {"cfg_pnovicemission", 1, R"("type":7,"condition":"table=999")", "has no row 999"},
     };
     for (const auto& [table, id, members, reason] : cases) {

@@ -8,6 +8,9 @@
 
 namespace Quorvane {
 
+/// The clock gives digs back until this many are in stock, whatever a video or the settings give.
+inline constexpr int kDigTimesTheClockFills = 3;
+
 /// A level of the stone shop; the id is the level.
 struct PDigShop {
     int id = 0;

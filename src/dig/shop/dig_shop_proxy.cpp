@@ -16,8 +16,7 @@
 namespace Quorvane {
 namespace {
 
-/// The clock fills the stock this far, whatever a video gives.
-constexpr int kFullStock = 3;
+constexpr int kFullStock = kDigTimesTheClockFills;
 constexpr int kStopped = -1;
 constexpr int kFirstLevel = 1;
 

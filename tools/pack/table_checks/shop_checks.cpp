@@ -1,4 +1,8 @@
+#include <fmt/core.h>
+
+#include "foundation/const.h"
 #include "pack/table_checks/table_checks.h"
+#include "platform/core/text.h"
 
 namespace Quorvane {
 namespace {
@@ -15,11 +19,23 @@ void CheckShopLevel(const CheckedTables& tables, const PDigShop& row) {
         tables.Get<PCarveStyle>(row.unlock_carve_style);
 }
 
+void CheckShopSetting(const CheckedTables& tables, const PConfig& row) {
+    // The shop window offers "n/3" digs, and the clock fills them up to its own fixed stock.
+    if (row.key == Const::KEY_DIG_SHOP_MAX_ENTER_TIMES)
+        Require(ParseInt(row.value) == kDigTimesTheClockFills,
+                fmt::format("{} must be {}, the stock that the clock fills", row.key, kDigTimesTheClockFills));
+    // The shop opens on a level-up of the hall, never at the hall's first level nor beyond its last.
+    if (row.key == Const::KEY_DIG_SHOP_UNLOCK_REQUIRE_LEVEL && !tables.Rows<PLevelExp>().empty())
+        RequireBetween(ParseInt(row.value), tables.Rows<PLevelExp>().front().level + 1,
+                       tables.Rows<PLevelExp>().back().level, row.key);
+}
+
 } // namespace
 
 void CheckShopTable(CheckedTables& tables) {
     tables.CheckNumbering<PDigShop>();
     tables.CheckEach(CheckShopLevel);
+    tables.CheckEach(CheckShopSetting);
 }
 
 } // namespace Quorvane

@@ -1,7 +1,6 @@
 #include "activity_halls/tiger/challenge/tiger_won_windows.h"
 
 #include "activity_halls/tiger/challenge/tiger_game_res_model.h"
-#include "activity_halls/tiger/challenge/tiger_saw.h"
 #include "activity_halls/tiger/tiger_game_ctrl.h"
 #include "channel/reported_ad.h"
 #include "foundation/save/user_manager.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "stone/booth/booth_manager.h"
+#include "workshop/saw/sliced_stone.h"
 
 namespace Quorvane {
 namespace {
@@ -42,7 +42,7 @@ REGISTER_COMPONENT(UI_TigerSecLogic);
 REGISTER_COMPONENT(UI_TigerResultLogic);
 
 void UI_TigerSecLogic::HandleNotification(const NotifyArgs& args) {
-    slicedStone = args.Args.As<Ref<TigerGameSlicedStone>>();
+    slicedStone = args.Args.As<Ref<SlicedStone>>();
 }
 
 Routine UI_TigerSecLogic::LeadToResult() {
@@ -66,7 +66,7 @@ void UI_TigerResultLogic::Ready() {
 }
 
 void UI_TigerResultLogic::HandleNotification(const NotifyArgs& args) {
-    if (const auto slicedStone = args.Args.As<Ref<TigerGameSlicedStone>>())
+    if (const auto slicedStone = args.Args.As<Ref<SlicedStone>>())
         ShowPrize(*slicedStone->Stone());
 }
 
