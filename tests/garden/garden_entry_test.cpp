@@ -12,8 +12,9 @@ protected:
     static Camera& GardenCamera() { return RTCamera::CameraOf(RTCameraType::VillaLib); }
 
     void EnterGarden() {
-        Play("boot\nput CurrentExhibition.Level 9\nhall\ntap ExhibitionWnd/m_VillaLibBtn\nuntil VillaLibWnd\n"
-             "until-gone TransitionPanel");
+        Play(
+            "boot\nput CurrentExhibition.Level 9\nhall\ntap ExhibitionWnd/m_VillaLibBtn\nuntil VillaLibWnd\n"
+            "until-gone TransitionPanel");
     }
 };
 
