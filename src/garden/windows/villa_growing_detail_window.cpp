@@ -220,9 +220,11 @@ Routine UI_VillaGrowingDetailLogic::HideUpEffect() {
 void UI_VillaGrowingDetailLogic::UpdateProgress() {
     const double left = SecondsUntil(uTree->GrowthEndTime);
     m_ProgressText->SetText(VillaLibProxy::Instance().GetRemainTimeStr(left));
-    const int total = pVillaFairyTreeLevel->grow_time * kSecondsInMinute;
-    const int whole = static_cast<int>(left);
-    m_ProgressFill->fillAmount = total > 0 ? std::clamp(static_cast<float>(total - whole) / total, 0.0f, 1.0f) : 1;
+    const int64_t total = int64_t{pVillaFairyTreeLevel->grow_time} * kSecondsInMinute;
+    // Whole seconds, in 64 bits: a clock set back leaves an end far off.
+    const auto whole = static_cast<int64_t>(std::clamp(left, -1e12, 1e12));
+    m_ProgressFill->fillAmount =
+        total > 0 ? std::clamp(static_cast<float>(total - whole) / static_cast<float>(total), 0.0f, 1.0f) : 1;
 }
 
 void UI_VillaGrowingDetailLogic::BuildSpeedItems() {
