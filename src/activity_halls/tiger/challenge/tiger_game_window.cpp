@@ -2,6 +2,7 @@
 
 #include "activity_halls/tiger/challenge/tiger_tip_window.h"
 #include "activity_halls/tiger/tiger_game_ctrl.h"
+#include "activity_halls/tiger/tiger_lib_ctrl.h"
 #include "channel/reported_ad.h"
 #include "foundation/const.h"
 #include "foundation/localization/locale_manager.h"
@@ -11,6 +12,7 @@
 #include "foundation/ui/ui_helper.h"
 #include "foundation/ui/ui_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/core/text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -139,8 +141,13 @@ void UI_TigerGameLogic::SetupSliceResult(Ref<SlicedStone> slicedStone) {
     PostSound(success ? "Play_BGM_QiePing" : "Play_BGM_QieKua");
     BundleManager::Instance().SetAssetBundleSprite(m_Success, Const::SPRITE_ATLAS_TIGER_CHIP,
                                                    success ? "您猜对了" : "您猜错了");
+    TigerGameCtrl& game = TigerGameCtrl::Instance();
     if (success)
-        ++TigerGameCtrl::Instance().StoneProgress;
+        ++game.StoneProgress;
+    if (success && game.StoneProgress >= BoothManager::Instance().iStoneNum)
+        TigerLibProxy::WinStage(game.MakePrize(*slicedStone->Stone()), ParseInt(game.GetGold));
+    else if (!success && game.RetriesLeft() <= 0)
+        TigerLibProxy::EndStage();
     ShowProgress();
     StartRoutine(LeadOn(slicedStone, success));
 }

@@ -23,19 +23,6 @@ namespace {
 constexpr float kSplashSeconds = 1;
 constexpr int kVideoGoldFactor = 2;
 
-UJade MakePrize(const UStone& stone) {
-    const BoothManager& booth = BoothManager::Instance();
-    return {.Id = UserManager::Instance().GenUniqueId(),
-            .ProtoId = booth.iJadeId,
-            .Icon = booth.pBooth->jade_icon,
-            .StoneId = stone.Id,
-            .CoreId = stone.CoreId,
-            .CoreParams = stone.CoreParams,
-            .IsExhibition = true,
-            .ExhibitionTableId = booth.pBooth->exhibition_table,
-            .BoothId = booth.iBoothId};
-}
-
 } // namespace
 
 REGISTER_COMPONENT(UI_TigerSecLogic);
@@ -72,7 +59,7 @@ void UI_TigerResultLogic::HandleNotification(const NotifyArgs& args) {
 
 void UI_TigerResultLogic::ShowPrize(const UStone& stone) {
     const TigerGameCtrl& game = TigerGameCtrl::Instance();
-    jade = MakePrize(stone);
+    jade = game.MakePrize(stone);
     m_Text->SetText(GetRow<PJade>(jade->ProtoId).name);
     m_CostDiamond->SetText(game.GetGold);
     PostSound("Play_BGM_QieZhang");
@@ -94,6 +81,7 @@ void UI_TigerResultLogic::Finish(int goldFactor) {
     if (!prize)
         return;
     Hall().AddCoin(ParseInt(TigerGameCtrl::Instance().GetGold) * goldFactor);
+    Hall().TigerRoom.PrizeToTake = {};
     MarkSaveChanged();
     SendNotification(GOLD_CHANGED);
     ExhibitionProxy::Instance().SetJade(*prize);
