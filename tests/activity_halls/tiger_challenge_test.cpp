@@ -1,5 +1,7 @@
+#include "activity_halls/records/activity_rows.h"
 #include "activity_halls/tiger/tiger_game_ctrl.h"
 #include "foundation/const.h"
+#include "foundation/notify/ex_notify.h"
 #include "foundation/resources/bundle_manager.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_manager.h"
@@ -48,6 +50,23 @@ TEST_F(TigerChallenge, EveryStoneIsCutOnceAndOnlyAfterTheGuess) {
 
     const Ref<Node> number = UIManager::Instance().FindWnd(Wnd::TigerGame)->Find("m_Preview/m_Round");
     EXPECT_EQ(number->FindAllInChildren<Image>().size(), 4) << "two digits between two words, and no older ones";
+}
+
+// A stage may leave its opponent out, and then nobody reacts to a right guess.
+TEST_F(TigerChallenge, AStageWithoutAnOpponentIsPlayedAllTheSame) {
+    TigerGameCtrl& game = TigerGameCtrl::Instance();
+    const_cast<PTigerActivity*>(game.pActivity)->boss = "|JueSe_02|JueSe_03";
+    BoothManager::Instance().QuitBooth();
+    game.Init(*game.pActivity);
+    SendNotification(TIGER_ACTIVITY_RESET);
+
+    Play(
+        "until-tappable TigerGameWnd/m_btnHave\n"
+        "guess right\n"
+        "until TigerGameWnd/m_Success 2.6\n"
+        "until TigerTipWnd");
+    EXPECT_EQ(game.StoneProgress, 1);
+    EXPECT_EQ(game.BossSlot->ChildCount(), 0) << "the opponent of the stage before";
 }
 
 } // namespace

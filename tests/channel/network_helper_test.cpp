@@ -5,6 +5,7 @@
 #include "channel/json_object.h"
 #include "foundation/game_setting.h"
 #include "platform/core/json.h"
+#include "platform/core/text.h"
 #include "platform/host/files.h"
 #include "platform/net/md5.h"
 #include "support/fake_backend.h"
@@ -23,6 +24,7 @@ class Backend : public SaveTest {
 protected:
     Backend() {
         Set("backend.url=" + backend.url);
+        Set("network.ca_file=" + backend.certificate);
         Set("backend.app_id=APP1D");
         Set("backend.sign_key=S3CRET");
     }
@@ -79,6 +81,26 @@ TEST_F(Backend, NothingIsSentWithoutAnAddressOrBeforeTheLogin) {
     Set("backend.dev_url=" + backend.url);
     Set("backend.dev_sign_key=another");
     EXPECT_EQ(LogIn(), "error forged");
+}
+
+TEST_F(Backend, OnlyAServerThatProvesWhoItIsAndAnswersInTimeIsHeard) {
+    LoopbackServer<> plain;
+    plain.Post(".*", [](const httplib::Request&, httplib::Response& response) { response.body = kLoginReply; });
+    Set("backend.url=" + ReplaceAll(plain.Start(), "http:", "HTTP:"));
+    EXPECT_EQ(LogIn(), "error 9999");
+    Set("backend.url=" + backend.url);
+    Set("network.ca_file=");
+    EXPECT_EQ(LogIn(), "error 9999");
+    EXPECT_TRUE(backend.Requests().empty());
+    EXPECT_FALSE(NetworkConfig::Session().IsLoginSuccess);
+
+    Set("network.ca_file=" + backend.certificate);
+    Set("network.timeout=1");
+    backend.Answer(kLoginReply, 200, std::chrono::seconds(30));
+    EXPECT_EQ(LogIn(), "error 9999");
+    EXPECT_FALSE(NetworkConfig::Session().IsLoginSuccess);
+    for (const char* secret : {"T0KEN", "S3CRET", "APP1D"})
+        EXPECT_THAT(log.lines, Each(Not(HasSubstr(secret))));
 }
 
 TEST_F(Backend, EachRequestHasItsPathAndBodyAndAnswersEachKindOfReplyInItsOwnWay) {
@@ -160,6 +182,8 @@ TEST_F(Backend, AnUploadedSaveComesBackButRubbishNeverReplacesTheFile) {
         EXPECT_EQ(Files::Read(data / "player.dt"), save);
         EXPECT_FALSE(exists(data / "guid.dt"));
     }
+    download({{"player", ReplaceAll(save, "1234", "99")}, {"guid", "<html>"}});
+    EXPECT_EQ(Files::Read(data / "player.dt"), save);
     download({{"player", ""}, {"guid", "{}"}});
     EXPECT_EQ(Files::Read(data / "player.dt"), save);
     EXPECT_EQ(Files::Read(data / "guid.dt"), "{}");

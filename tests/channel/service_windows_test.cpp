@@ -43,6 +43,7 @@ class Online : public GameTest {
 protected:
     Online() {
         Play("set backend.url=" + backend.url + "\nset backend.dev_url=" + backend.url);
+        Play("set network.ca_file=" + backend.certificate);
         Play("set backend.app_id=APP1D\nset backend.sign_key=S3CRET\nset backend.dev_sign_key=S3CRET\nhall");
         driver.Until([] { return NetworkConfig::Session().IsLoginSuccess; }, 20, "the login");
     }
@@ -103,6 +104,14 @@ TEST_F(Online, AChangeOfDeviceStopsSavingOnlyWhenItSucceeds) {
 }
 
 using ServiceWindows = GameTest;
+
+TEST_F(ServiceWindows, WithoutABackEndACodeIsRefusedBeforeAnythingIsSentAndTheSettingsReturn) {
+    Play("hall");
+    Util::SetStartOptions("bExchangeCode=1");
+    Play("include foundation/open_settings.steps\ntap m_btnDuiHuan\ntap m_InputField\ntype JADE\ntap m_ExchangeButton");
+    Play("expect-text TipWnd 尚未连接服务器*\nexpect-text m_ExchangeText JADE\ntap m_btnClose");
+    Play("expect-hidden ExchangeCodeWnd\nexpect-shown PopSetupWnd");
+}
 
 TEST_F(ServiceWindows, TheDeepLinkButtonOpensOnlyHarmlessAddresses) {
     const struct {

@@ -46,5 +46,15 @@ TEST_F(Prizes, TheWheelStopsOnThePrizeThatIsPaid) {
     }
 }
 
+TEST_F(Prizes, AnIdOfNoPrizeGrantsNothingAndCanBeClosed) {
+    Play("boot \n hall");
+    const auto gold = Hall().Gold;
+    const auto diamonds = Hall().diamond;
+    OpenPrize(0);
+    Play("tap BigturnRewardWnd/m_AdvBtn \n until-gone BigturnRewardWnd");
+    EXPECT_EQ(Hall().Gold, gold);
+    EXPECT_EQ(Hall().diamond, diamonds);
+}
+
 } // namespace
 } // namespace Quorvane

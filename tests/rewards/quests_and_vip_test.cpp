@@ -1,3 +1,4 @@
+#include "dig/records/shop_records.h"
 #include "foundation/notify/ex_notify.h"
 #include "platform/core/json.h"
 #include "rewards/quests/quest_draw.h"
@@ -14,6 +15,18 @@ using Condition = Quest::Condition;
 using VipType = UVipSystem::EType;
 
 constexpr double kDay = 86400;
+
+/// Reads the garden's red point at each completion, as the garden's buttons do.
+class RedPointReader final : public Object {
+public:
+    RedPointReader() { ExNotify::Instance().RegisterNotify(QUEST_COMPLETED, &RedPointReader::Hear, this); }
+    ~RedPointReader() { ExNotify::Instance().UnRegisterNotify(this); }
+
+    std::vector<int> seen;
+
+private:
+    void Hear(const NotifyArgs&) { seen.push_back(QuestManager::Instance().RedpointVillaTask()); }
+};
 
 /// A header that counts two completions, two daily quests, one garden task, and two VIP levels.
 class QuestsAndVip : public SaveTest {
@@ -84,6 +97,32 @@ TEST_F(QuestsAndVip, CompletionsChainIntoTheHeaderAndAClaimPaysOnce) {
     EXPECT_THAT(DailyIds(), ElementsAre(1, 3, 2));
 }
 
+TEST_F(QuestsAndVip, ARecordWhoseRowHasLeftTheTableIsPassedOverButKept) {
+    Hall().QuestRecord.List1.push_back(std::make_shared<UQuest>(99));
+    Quests().OnDestory();
+    Quests().Startup();
+    EXPECT_THAT(DailyIds(), ElementsAre(1, 2, 3));
+    CompleteDailyQuests();
+    ASSERT_EQ(Hall().QuestRecord.List1.size(), 4U);
+    EXPECT_EQ(Hall().QuestRecord.List1.back()->ProtoId, 99);
+}
+
+TEST_F(QuestsAndVip, TwoTasksThatOneReportCompletesAreCountedAsEachCompletes) {
+    LoadRows<PQuest>(R"([{"id":1,"type":1,"subclass":2,"condition":"1000=9"},
+                         {"id":5,"type":3,"subclass":1,"group":1,"weight":10,"condition":"1014=1"},
+                         {"id":6,"type":3,"subclass":1,"group":2,"weight":10,"condition":"1014=1"}])");
+    Quests().OnDestory();
+    Hall().QuestRecord = {};
+    Quests().Startup();
+
+    const RedPointReader reader;
+    Quests().Validate(Condition::Advertising, 1);
+    EXPECT_THAT(reader.seen, ElementsAre(1, 2));
+    EXPECT_EQ(Hall().VillTaskRecord.List3.at(1)->Status, 1);
+    Quests().RefreshVillaTask();
+    EXPECT_EQ(Quests().RedpointVillaTask(), 0);
+}
+
 TEST_F(QuestsAndVip, MidnightRedrawsTheDailyListOnlyAndAClockSetBackDoesNot) {
     CompleteDailyQuests();
     Service<Clock>().ShiftWall(-kDay);
@@ -119,6 +158,30 @@ TEST_F(QuestsAndVip, LevelsAdvanceTogetherButForDailyTasksAndPerksReplaceEachOth
     EXPECT_EQ(Book().Status, UVipSystemBook::kAllClaimed);
     EXPECT_EQ(Vip().VipSystemRewards(1), 0);
     EXPECT_EQ(Vip().VipSystemRewards(2), 9);
+}
+
+TEST_F(QuestsAndVip, LevelsAreReadFromTheHallAndAFinishedShopWaivesTheDigging) {
+    LoadRows<PVIPSystem>(R"([{"id":1,"level":1,"condition":"3=5|8=2|9=3"},{"id":2,"level":2,"condition":"9=1"}])");
+    LoadRows<PDigShop>(R"([{"id":1},{"id":2}])");
+    Hall().DigShop.Level = 1;
+    Hall().TicketLevel = Hall().VisitorLevel = Hall().TourBusLevel = Hall().SweepBotNum = 1;
+    Hall().TorchLevel = 2;
+    Vip().Startup();
+    EXPECT_EQ(Vip().CheckHandleProgress(3, 1), 3);
+    EXPECT_EQ(Vip().CheckHandleProgress(8, 1), 2);
+
+    Vip().CheckVipSystem(VipType::Level, 100);
+    Vip().CheckVipSystem(VipType::DigChip, 1);
+    EXPECT_EQ(Vip().CheckHandleProgress(3, 1), 3);
+    EXPECT_EQ(Vip().CheckHandleProgress(9, 2), 1);
+    EXPECT_EQ(Book().Status, UVipSystemBook::kWorking);
+
+    Hall().Level = 5;
+    Hall().DigShop.Level = 2;
+    Vip().CheckVipSystem(VipType::Level, 0);
+    Vip().CheckVipSystem(VipType::DigChip, 1);
+    EXPECT_EQ(Vip().CheckHandleProgress(9, 1), 1);
+    EXPECT_EQ(Book().Status, UVipSystemBook::kClaimable);
 }
 
 TEST_F(QuestsAndVip, AnOlderBookIsTakenOverWithItsProgressCapped) {

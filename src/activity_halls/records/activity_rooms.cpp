@@ -90,6 +90,30 @@ void UWuNiuRoom::SyncActivities() {
     SyncWithRows();
 }
 
+UTigerPrize UTigerPrize::Of(const UJade& jade, int gold) {
+    return {.Gold = gold,
+            .JadeId = jade.Id,
+            .ProtoId = jade.ProtoId,
+            .Icon = jade.Icon,
+            .StoneId = jade.StoneId,
+            .CoreId = jade.CoreId,
+            .CoreParams = jade.CoreParams,
+            .ExhibitionTableId = jade.ExhibitionTableId,
+            .BoothId = jade.BoothId};
+}
+
+UJade UTigerPrize::Jade() const {
+    return {.Id = JadeId,
+            .ProtoId = ProtoId,
+            .Icon = Icon,
+            .StoneId = StoneId,
+            .CoreId = CoreId,
+            .CoreParams = CoreParams,
+            .IsExhibition = true,
+            .ExhibitionTableId = ExhibitionTableId,
+            .BoothId = BoothId};
+}
+
 void UTigerRoom::MigrateTigerData() {
     ShowFirstActivity();
 }

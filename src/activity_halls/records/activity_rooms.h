@@ -8,6 +8,7 @@
 #include "activity_halls/records/activity_rows.h"
 #include "hall/records/exhibition_room.h"
 #include "platform/core/fields.h"
+#include "workshop/records/jade.h"
 
 namespace Quorvane {
 
@@ -72,9 +73,32 @@ struct UWuNiuRoom : UActivityRoom<PWuNiuRoomActivity> {
     void SyncActivities();
 };
 
+/// The prize of a won tiger stage: its gold, without a video's doubling, and its jade.
+struct UTigerPrize {
+    int Gold = 0;
+    int JadeId = 0;
+    int ProtoId = 0; ///< Of the jade; 0 while there is no prize to hand over.
+    std::string Icon;
+    int StoneId = 0;
+    int CoreId = 0;
+    std::string CoreParams;
+    int ExhibitionTableId = 0;
+    int BoothId = 0;
+
+    FIELDS(Gold, JadeId, ProtoId, Icon, StoneId, CoreId, CoreParams, ExhibitionTableId, BoothId)
+
+    static UTigerPrize Of(const UJade& jade, int gold);
+    bool IsWaiting() const { return ProtoId > 0; }
+    UJade Jade() const;
+};
+
 /// The tiger hall.
 struct UTigerRoom : UActivityRoom<PTigerActivity> {
-    FIELDS(Id, ShowActivity, FightingActivity, ActivityList, Status, NoPickedUpGolds)
+    // What a stage in play would lose if the game closed, until the stage is decided or its prize taken.
+    int StagePaid = 0;       ///< The gold paid for the stage; given back at the next start.
+    UTigerPrize PrizeToTake; ///< Handed over at the next start.
+
+    FIELDS(Id, ShowActivity, FightingActivity, ActivityList, Status, NoPickedUpGolds, StagePaid, PrizeToTake)
 
     void MigrateTigerData();
     /// Run at each start of the hall; the caller marks the save.

@@ -16,6 +16,24 @@ void TigerCtrl::OnCreate() {
     ExNotify::Instance().RegisterNotify(TIGER_GAME_OVER, &TigerCtrl::HandleNotification, this);
 }
 
+void TigerCtrl::Init() {
+    ActivityRoom::Init();
+    SettleInterruptedStage();
+}
+
+// The game closed during a stage: what was paid for it comes back, and what it won is handed over, both once.
+void TigerCtrl::SettleInterruptedStage() {
+    UTigerRoom& record = Hall().TigerRoom;
+    if (const int paid = std::exchange(record.StagePaid, 0); paid > 0)
+        Hall().AddCoin(paid);
+    if (const UTigerPrize prize = std::exchange(record.PrizeToTake, {}); prize.IsWaiting()) {
+        Hall().AddCoin(prize.Gold);
+        Hall().SetJade(prize.Jade());
+        AddJadeToFightingActivity(prize.ExhibitionTableId);
+    }
+    MarkSaveChanged();
+}
+
 void TigerCtrl::HandleNotification(const NotifyArgs& args) {
     if (args.NotifyID != TIGER_GAME_OVER)
         ActivityRoom::HandleNotification(args);

@@ -11,6 +11,8 @@ public:
 
 private:
     void OnCreate() override;
+    void Init() override;
+    void SettleInterruptedStage();
     void HandleNotification(const NotifyArgs& args) override;
     void OnCompleted(const URoomActivity& activity) override;
     void OpenRoomDoor() override;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "activity_halls/tiger/tiger_lib_ctrl.h"
 #include "channel/event_tracking.h"
 #include "foundation/cameras/rt_camera.h"
 #include "foundation/const.h"
@@ -16,6 +17,7 @@
 #include "platform/core/text.h"
 #include "stone/booth/booth_manager.h"
 #include "stone/booth/stone_item_ctrl.h"
+#include "stone/records/stone.h"
 
 namespace Quorvane {
 namespace {
@@ -152,6 +154,19 @@ Routine TigerGameCtrl::BossAnim() {
     Anim->Play(kReactionTrack, kIdleClip, Skeleton::Looping);
 }
 
+UJade TigerGameCtrl::MakePrize(const UStone& stone) const {
+    const BoothManager& booth = BoothManager::Instance();
+    return {.Id = UserManager::Instance().GenUniqueId(),
+            .ProtoId = booth.iJadeId,
+            .Icon = booth.pBooth->jade_icon,
+            .StoneId = stone.Id,
+            .CoreId = stone.CoreId,
+            .CoreParams = stone.CoreParams,
+            .IsExhibition = true,
+            .ExhibitionTableId = booth.pBooth->exhibition_table,
+            .BoothId = booth.iBoothId};
+}
+
 void TigerGameCtrl::PlayerSound(Voice state) const {
     if (thisBoss.empty())
         return;
@@ -176,6 +191,7 @@ void TigerGameCtrl::Report(Outcome outcome) const {
 
 void TigerGameCtrl::EnterCloseTigerGame() {
     EventTracking::OnTigerLibChallenge(pActivity->id, stage, 0, StoneProgress, 0);
+    TigerLibProxy::EndStage();
     BoothManager::Instance().QuitBooth();
     ChangeAreaBehindPanel([] {
         UIManager& windows = UIManager::Instance();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/bases/component_singleton.h"
+#include "workshop/records/jade.h"
 
 namespace Quorvane {
 
@@ -11,6 +12,7 @@ class Skeleton;
 struct NotifyArgs;
 struct PExhibitionTable;
 struct PTigerActivity;
+struct UStone;
 struct URoomActivity;
 
 /// The tiger hall's guessing challenge. It sets up the stage for an activity's next jade, lays out one stone after
@@ -32,6 +34,9 @@ public:
 
     int HintsLeft() const { return GetShiFuPactivityTimes() - ShiFuTimes; }
     int RetriesLeft() const { return GetAgainPactivityTimes() - AgainTimes; }
+
+    /// The jade that the stage's last cut stone wins.
+    UJade MakePrize(const UStone& stone) const;
 
     void PlayerSound(Voice state) const;
     void Report(Outcome outcome) const;

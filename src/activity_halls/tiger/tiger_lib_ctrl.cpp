@@ -27,4 +27,27 @@ void TigerLibProxy::FightActivity(UTigerRoomActivity& activity) {
     BoothManager::Instance().FightingActivityId = activity.Id;
 }
 
+void TigerLibProxy::PayForStage(int price) {
+    UExhibition& hall = Hall();
+    const int before = hall.Gold;
+    hall.AddCoin(-price);
+    hall.TigerRoom.StagePaid = before - hall.Gold;
+    MarkSaveChanged();
+    SendNotification(GOLD_CHANGED);
+}
+
+void TigerLibProxy::WinStage(const UJade& jade, int gold) {
+    UTigerRoom& record = Hall().TigerRoom;
+    record.StagePaid = 0;
+    record.PrizeToTake = UTigerPrize::Of(jade, gold);
+    MarkSaveChanged();
+}
+
+void TigerLibProxy::EndStage() {
+    UTigerRoom& record = Hall().TigerRoom;
+    record.StagePaid = 0;
+    record.PrizeToTake = {};
+    MarkSaveChanged();
+}
+
 } // namespace Quorvane

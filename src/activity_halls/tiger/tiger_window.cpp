@@ -76,9 +76,7 @@ void UI_TigerLogic::UpdateFightState() {
 }
 
 void UI_TigerLogic::OnFightBtnClick() {
-    Hall().AddCoin(-pBooth->require_gold);
-    MarkSaveChanged();
-    SendNotification(GOLD_CHANGED);
+    TigerLibProxy::PayForStage(pBooth->require_gold);
     TigerLibProxy::Instance().FightActivity(*activity);
     EventTracking::OnTigerLibChallenge(pActivity->id, Stage(), /*complete=*/0, /*lose=*/0, /*retry=*/0);
 

@@ -15,13 +15,24 @@ namespace {
 constexpr const char* kNoArchivesCode = "11001";
 constexpr int kChannel = static_cast<int>(NetworkConfig::ChannelId);
 
+/// The session's token travels in every request, so a back end that cannot prove who it is hears nothing.
+bool IsEncrypted(const std::string& serverUrl) {
+    constexpr std::string_view kScheme = "https://";
+    if (serverUrl.empty())
+        return false;
+    if (ToLower(serverUrl.substr(0, kScheme.size())) == kScheme)
+        return true;
+    Log::Error("Nothing was sent to the back end: its address does not begin with {}", kScheme);
+    return false;
+}
+
 /// One signed request and its reply. A routine awaits it.
 class Call {
 public:
     /// `failureLine` goes before the reason in the log when the exchange fails.
     Call(const std::string& url, const std::string& json, bool useToken, std::string_view failureLine)
         : failureLine_(failureLine) {
-        if (!NetworkConfig::ServerUrl().empty() && (!useToken || !NetworkConfig::Session().Token.empty()))
+        if (IsEncrypted(NetworkConfig::ServerUrl()) && (!useToken || !NetworkConfig::Session().Token.empty()))
             response_ = Service<Http>().Send(BuildSignedRequest(json, url, useToken));
     }
 

@@ -139,9 +139,13 @@ bool CorvixAPI::LoadRewardVideoAd(const AdPlacementExtra& placementExtra, AdLoad
 RewardedVideo::LoadCallbacks CorvixAPI::CallbacksFor(const AdLoadActions& actions) {
     const auto failed = [this, onError = actions.onError](int code, const std::string& message) {
         Log(fmt::format("OnRewardVideoAdError-- code : {}--message : {}", code, message));
-        isLoadingAd = false;
-        ReleaseAdObject();
-        CallIfSet(onError, code, message);
+        // The video holds this callback, so what is needed after its release is copied out of it first.
+        CorvixAPI& api = *this;
+        const SdkFailure report = onError;
+        const std::string reason = message;
+        api.isLoadingAd = false;
+        api.ReleaseAdObject();
+        CallIfSet(report, code, reason);
     };
     const auto endingTheLoad = [this](Action action) {
         return [this, action] {
@@ -160,8 +164,10 @@ void CorvixAPI::PlayRewardVideoAd(AdShowActions actions) {
         return;
     }
     const auto closed = [this, onClosed = actions.onClosed] {
-        ReleaseAdObject();
-        CallIfSet(onClosed);
+        CorvixAPI& api = *this;
+        const Action report = onClosed;
+        api.ReleaseAdObject();
+        CallIfSet(report);
     };
     // A player who has sat through the video is paid, whatever the verification says.
     const auto rewarded = [onReward = actions.onReward](bool verified, float amount, const std::string& name) {

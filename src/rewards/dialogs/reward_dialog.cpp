@@ -62,7 +62,8 @@ void UI_RewardDialogLogic::HandleNotification(const NotifyArgs& args) {
     m_RewardCount = IntegerOf(args.Args[2]);
     m_Count->SetActive(true);
     m_Count->SetText(std::to_string(m_RewardCount));
-    if (const PItem* item = m_DataType == kByItemRow ? m_RewardItem : FindRow<PItem>(m_RewardId))
+    if (const PItem* item =
+            m_DataType == kByItemRow ? m_RewardItem : TableManager::Instance().GetPItemByKey(m_RewardId))
         ShowIcon(*item);
 }
 

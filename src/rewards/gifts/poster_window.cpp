@@ -1,4 +1,5 @@
 #include "channel/event_tracking.h"
+#include "foundation/bases/component_singleton.h"
 #include "foundation/const.h"
 #include "foundation/localization/locale_manager.h"
 #include "foundation/resources/bundle_manager.h"
@@ -61,10 +62,15 @@ private:
     const PSpecialGift* SpecialGift = nullptr;
 };
 
-/// A poster for each running festival, one over the other. It closes with the last of them.
-class UI_SpecialGiftLogic final : public UIBase {
+class UI_SpecialGift : public UIBase {
+protected:
     void Init() override { FindWidget(m_ItemRoot, "m_ItemRoot"); }
 
+    Ref<Node> m_ItemRoot;
+};
+
+/// A poster for each running festival, one over the other. It closes with the last of them.
+class UI_SpecialGiftLogic final : public UI_SpecialGift {
     void Ready() override {
         // A copy, because filling a poster ends its festival if the time is up.
         for (const auto& record : std::vector(Hall().PSpecialGiftDate)) {
@@ -72,9 +78,9 @@ class UI_SpecialGiftLogic final : public UIBase {
             poster->GetComponent<UI_SpecialGiftItemCtrl>()->UpdateUiState(GetRow<PSpecialGift>(record->key));
         }
     }
-
-    Ref<Node> m_ItemRoot;
 };
+
+class SpecialGiftProxy final : public ProxyBase<SpecialGiftProxy> {};
 
 REGISTER_COMPONENT(UI_SpecialGiftItemCtrl);
 REGISTER_COMPONENT(UI_SpecialGiftLogic);

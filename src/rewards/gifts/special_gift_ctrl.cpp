@@ -4,7 +4,7 @@
 #include "foundation/const.h"
 #include "foundation/save/user_manager.h"
 #include "foundation/sound/sound_manager.h"
-#include "foundation/tables/table_data.h"
+#include "foundation/tables/table_manager.h"
 #include "hall/coins/coins.h"
 #include "hall/coins/gift_drops.h"
 #include "hall/coins/gold_in_flight.h"
@@ -41,7 +41,7 @@ private:
 };
 
 const PSpecialGift* FestivalOf(const Node& drop) {
-    const auto& festivals = Rows<PSpecialGift>();
+    const auto& festivals = TableManager::Instance().GetPSpecialGiftData();
     const auto found = std::ranges::find(festivals, GiftTemplateName(drop), &PSpecialGift::prefab_name);
     return found == festivals.end() ? nullptr : &*found;
 }
@@ -66,10 +66,12 @@ void UI_SpecialGiftCtrl::Init() {
     content.DestroyChildren();
     // A copy, because filling a button ends its festival if the time is up.
     for (const auto& record : std::vector(Hall().PSpecialGiftDate)) {
-        const PSpecialGift& gift = GetRow<PSpecialGift>(record->key);
+        const PSpecialGift* gift = TableManager::Instance().GetPSpecialGiftByKey(record->key);
+        if (!gift || !Hall().GetGiftDate(record->key))
+            continue;
         const Ref<Node> button = ShowCopy(*GetNode().Find("m_SpecialGiftBtn"), content);
-        button->SetTag(gift.anim_tag);
-        button->GetComponent<UI_SpecialGiftBtn>()->UpdateGiftNum(gift);
+        button->SetTag(gift->anim_tag);
+        button->GetComponent<UI_SpecialGiftBtn>()->UpdateGiftNum(*gift);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "channel/reported_ad.h"
 #include "foundation/localization/locale_manager.h"
 #include "foundation/sound/sound_manager.h"
+#include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_helper.h"
 #include "foundation/ui/ui_manager.h"
 #include "hall/exhibition_ctrl.h"
@@ -36,12 +37,23 @@ void Close() {
     UIManager::Instance().CloseWndBy(Wnd::BlessingBag);
 }
 
-void OnAdvButton() {
+void ClickAdv() {
     EventTracking::OnClickLuckyGiftEvent(kVideoPressedAction);
+}
+
+void OnAdvButton() {
+    ClickAdv();
     PlayAdAndReport(AdPlacement::BlessingBag, GrantOn::Close, [] {
         OpenPrize(RollPrize(PrizePool(PWeightRew::kBlessingBag)));
         Close();
     });
+}
+
+/// Fills the list's row of one prize.
+void init(int ItemID, Ref<Node> item) {
+    const PWeightRew& prize = GetRow<PWeightRew>(ItemID);
+    item->Find<Text>("text")->SetText(LocaleManager::GetTableTranslateString(prize, "name") + CountFun(prize));
+    TuPian(item->Find<Image>("Image"), prize, kIconSize);
 }
 
 } // namespace
@@ -63,11 +75,8 @@ void UI_BlessingBagLogic::Ready() {
 }
 
 void UI_BlessingBagLogic::HandleNotification(const NotifyArgs&) {
-    for (const PWeightRew* prize : PrizePool(PWeightRew::kBlessingBag)) {
-        const Ref<Node> item = ShowCopy(*m_Item, m_ScrollView->content->GetNode());
-        item->Find<Text>("text")->SetText(LocaleManager::GetTableTranslateString(prize, "name") + CountFun(*prize));
-        ShowPrizeIcon(item->Find<Image>("Image"), *prize, kIconSize);
-    }
+    for (const PWeightRew* prize : PrizePool(PWeightRew::kBlessingBag))
+        init(prize->id, ShowCopy(*m_Item, m_ScrollView->content->GetNode()));
     const Ref<Skeleton> bag = m_FudaiAnim->Find<Skeleton>("Fudai");
     bag->SetActive(true);
     bag->Play(kWaitingTrack, kWaitingClip, Skeleton::Looping);

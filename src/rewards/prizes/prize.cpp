@@ -39,6 +39,16 @@ const char* AtlasOf(const PWeightRew& prize) {
     }
 }
 
+void AddCoinFun(int add) {
+    Hall().AddCoin(add);
+    SendNotification(UPDATE_HEADER_GOLD);
+}
+
+void AdddiamondFun(int add) {
+    Hall().AddDiamond(add);
+    SendNotification(DIAMOND_CHANGED);
+}
+
 } // namespace
 
 std::vector<const PWeightRew*> PrizePool(PWeightRew::Pool pool) {
@@ -73,7 +83,7 @@ int DrawAmount(const PWeightRew& prize) {
     return Multiplied(prize, Random::Range(counts.at(0), counts.back() + 1));
 }
 
-void GrantPrize(const PWeightRew& prize, int amount) {
+void Jiangli(const PWeightRew& prize, int amount) {
     switch (prize.item_type) {
     case PWeightRew::kHelpStone:
         // The GM tool's unlimited help is the lowest number there is.
@@ -81,8 +91,7 @@ void GrantPrize(const PWeightRew& prize, int amount) {
             --Player().iHelpStoneCount;
         break;
     case PWeightRew::kGold:
-        Hall().AddCoin(amount);
-        SendNotification(UPDATE_HEADER_GOLD);
+        AddCoinFun(amount);
         break;
     case PWeightRew::kTourBus:
         ExhibitionProxy::Instance().StartTourBus();
@@ -91,8 +100,7 @@ void GrantPrize(const PWeightRew& prize, int amount) {
         DigShopProxy::Instance().AddTimes(1);
         break;
     case PWeightRew::kDiamonds:
-        Hall().AddDiamond(amount);
-        SendNotification(DIAMOND_CHANGED);
+        AdddiamondFun(amount);
         break;
     default:
         Log::Error(kUnknownKind);
@@ -100,7 +108,7 @@ void GrantPrize(const PWeightRew& prize, int amount) {
     MarkSaveChanged();
 }
 
-void ShowPrizeIcon(Ref<Image> image, const PWeightRew& prize, float boxSize) {
+void TuPian(Ref<Image> image, const PWeightRew& prize, float boxSize) {
     const char* atlas = AtlasOf(prize);
     if (!atlas) {
         Log::Error(kUnknownKind);

@@ -24,9 +24,9 @@ PrizeAmounts AmountsOf(const PWeightRew& prize);
 int DrawAmount(const PWeightRew& prize);
 
 /// Only gold and diamonds come in the amount; the others come one at a time.
-void GrantPrize(const PWeightRew& prize, int amount);
+void Jiangli(const PWeightRew& prize, int amount);
 
-void ShowPrizeIcon(Ref<Image> image, const PWeightRew& prize, float boxSize);
+void TuPian(Ref<Image> image, const PWeightRew& prize, float boxSize);
 
 /// Opens the pop-up that shows and grants the prize of this id.
 void OpenPrize(int id);

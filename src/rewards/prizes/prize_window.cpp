@@ -73,12 +73,12 @@ void UI_BigturnRewardLogic::ShowPrize(const PWeightRew& prize) {
     const int amount = DrawAmount(prize);
     m_BiaoTiText->SetText(LocaleManager::GetString("prefab_text_208"));
     ShowLook(fromBag);
-    ShowPrizeIcon(fromBag ? m_tu2 : m_tu, prize, kIconSize);
+    TuPian(fromBag ? m_tu2 : m_tu, prize, kIconSize);
     (fromBag ? m_text2 : m_text)
         ->SetText(Format("{0}  +{1}", LocaleManager::GetTableTranslateString(prize, "name"), amount));
     if (fromBag)
         StartRoutine(PlayFuDaiAnim());
-    GrantPrize(prize, amount);
+    Jiangli(prize, amount);
 }
 
 void UI_BigturnRewardLogic::ShowItemPack(const PItem& pack) {

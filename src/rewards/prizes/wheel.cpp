@@ -35,6 +35,7 @@ void UI_m_ZhuLogic::OnDestroy() {
 }
 
 void UI_m_ZhuLogic::Init() {
+    pWeightRewlist = PrizePool(PWeightRew::kTurntable);
     for (const Ref<UI_PosLogic>& cell : GetNode().FindAllInChildren<UI_PosLogic>())
         cell->Init();
 }
@@ -42,7 +43,7 @@ void UI_m_ZhuLogic::Init() {
 void UI_m_ZhuLogic::Roll() {
     if (!IsPause)
         return;
-    itemID = RollPrize(PrizePool(PWeightRew::kTurntable));
+    itemID = RollPrize(pWeightRewlist);
     if (itemID != 0)
         OnClick();
 }
@@ -84,8 +85,9 @@ void UI_PosLogic::Init() {
     const Node& cell = GetNode();
     const PWeightRew& prize = GetRow<PWeightRew>(ParseInt(cell.Name()));
     cell.Find<Text>("Count")->SetText(ToText(AmountsOf(prize).least));
-    cell.Find<Text>("name")->SetText(LocaleManager::GetTableTranslateString(prize, "name"));
-    ShowPrizeIcon(cell.Find<Image>("image"), prize, kCellIconSize);
+    const Ref<Text> itemName = cell.Find<Text>("name");
+    itemName->SetText(LocaleManager::GetTableTranslateString(prize, "name"));
+    TuPian(cell.Find<Image>("image"), prize, kCellIconSize);
 }
 
 } // namespace Quorvane

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/notify/ex_notify.h"
 #include "platform/scene/component.h"
+#include "rewards/records/prize_rows.h"
 
 namespace Quorvane {
 
@@ -24,6 +27,8 @@ private:
     void HandOverPrize();
     void OnGamePaused(const NotifyArgs&);
 
+    /// The turntable's prizes, in the table's order.
+    std::vector<const PWeightRew*> pWeightRewlist;
     int itemID = 0;
     Quat restingRotation_;
 };

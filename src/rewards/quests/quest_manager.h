@@ -1,9 +1,12 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/bases/component_singleton.h"
+#include "platform/core/date_time.h"
 #include "rewards/records/quest.h"
 
 namespace Quorvane {
@@ -33,21 +36,41 @@ public:
     Quests VillaQuestList();
 
     // How many quests wait to be claimed.
-    int GetRedpoint(Quest::Type type) const;
-    int Redpoints() const { return GetRedpoint(Quest::Type::Daily); }
-    int RedpointVillaTask() const { return GetRedpoint(Quest::Type::Villa); }
+    int GetRedpoint(Quest::Type type);
+    int Redpoints() { return GetRedpoint(Quest::Type::Daily); }
+    int RedpointVillaTask() { return GetRedpoint(Quest::Type::Villa); }
 
     bool Prepared = false;
 
 private:
+    using Records = std::vector<std::shared_ptr<UQuest>>;
+
     void OnFocus(bool focused) override;
+    void Prepare();
+    void Tryload();
+    bool IsDayChanged() const;
     void ValidateQuest(const std::shared_ptr<Quest>& quest, int addition);
     void UpdateDailyQuestList();
     void UpdateVillaQuestList();
-    void ReloadQuestLists();
+    Records RandomQuests(Quest::Type type) const;
+    void CommitTransactions();
+    void ReloadDailyQuestList();
+    void ReloadVillaQuestList();
+    Quests QuestsOf(Quest::Type type) const;
+    void UpdateQuestValidators();
+    static void SortQuestList(Quests& quests);
 
-    Quests daily_;
-    Quests villa_;
+    /// Every row of the table by its type, in the table's order.
+    std::map<Quest::Type, std::vector<const PQuest*>> m_Depository;
+    /// The records of the daily quests and the garden's tasks, shared with the save.
+    std::map<Quest::Type, Records> m_Repository;
+    std::map<Quest::Type, Quests> m_Management;
+    /// The quests that were under way when the lists were last drawn or loaded, by what they wait for.
+    std::map<Quest::Condition, Quests> m_Validators;
+    /// How many quests of a type wait to be claimed. Dropped whenever a quest changes state or a list is drawn.
+    std::map<Quest::Type, int> m_Redpoints;
+    /// Empty before the first draw.
+    std::optional<DateTime> m_UpdateTime;
 };
 
 } // namespace Quorvane

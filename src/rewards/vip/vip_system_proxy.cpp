@@ -10,7 +10,6 @@
 #include "foundation/tables/table_manager.h"
 #include "foundation/util/util.h"
 #include "platform/core/text.h"
-#include "rewards/vip/vip_tasks.h"
 
 namespace Quorvane {
 namespace {
@@ -30,6 +29,7 @@ void MigrateVipSystemData() {
                 continue;
             const int target = TargetOf(*task).value_or(0);
             task->Progress = std::min(oldTask->Progress, target);
+            task->UpdateTime = Util::NowUnixTime();
             if (task->Progress >= target)
                 task->Status = UVipSystem::COMPLETED;
         }
@@ -61,6 +61,17 @@ std::shared_ptr<UVipSystem> FindTask(int type, int level) {
 } // namespace
 
 void VipSystemProxy::Startup() {
+    _missionHandleMap.clear();
+    _missionHandleMap.emplace(1, std::make_unique<GoldVipSystemHandle>());
+    _missionHandleMap.emplace(2, std::make_unique<AdvertisementVipSystemHandle>());
+    _missionHandleMap.emplace(3, std::make_unique<LevelVipSystemHandle>());
+    _missionHandleMap.emplace(4, std::make_unique<IncisionVipSystemHandle>());
+    _missionHandleMap.emplace(5, std::make_unique<SculptureExhibitsVipSystemHandle>());
+    _missionHandleMap.emplace(6, std::make_unique<CarvingCraftsVipSystemHandle>());
+    _missionHandleMap.emplace(7, std::make_unique<CumulativeLoginVipSystemHandle>());
+    _missionHandleMap.emplace(8, std::make_unique<LevelUpTimesVipSystemHandle>());
+    _missionHandleMap.emplace(9, std::make_unique<DigChipVipSystemHandle>());
+    _missionHandleMap.emplace(10, std::make_unique<DailyTasksVipSystemHandle>());
     if (Book().Id <= 0)
         VipSystemData();
     gameVip = PlatformSDKManager::Instance().GetABConfig("game_VIP", 1);
@@ -72,8 +83,19 @@ void VipSystemProxy::Startup() {
 }
 
 void VipSystemProxy::CheckVipSystem(UVipSystem::EType type, int added) {
-    if (VipSyatemState() && Book().Status != UVipSystemBook::kAllClaimed)
-        AdvanceVipTasks(type, added);
+    if (!VipSyatemState() || Book().Status == UVipSystemBook::kAllClaimed)
+        return;
+    if (const auto handle = _missionHandleMap.find(static_cast<int>(type)); handle != _missionHandleMap.end())
+        handle->second->Check(added);
+}
+
+const std::vector<std::shared_ptr<UVipSystem>>& VipSystemProxy::FindMissionByHandle(UVipSystem::EType type) {
+    CurrentVipSyetemList.clear();
+    for (const auto& task : Book().VipSyetemList) {
+        if (task->ProtoId == static_cast<int>(type) && task->Status == UVipSystem::ONGOING && TargetOf(*task))
+            CurrentVipSyetemList.push_back(task);
+    }
+    return CurrentVipSyetemList;
 }
 
 bool VipSystemProxy::VipSyatemState() const {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <vector>
+
 #include "foundation/bases/component_singleton.h"
 #include "rewards/records/vip_records.h"
+#include "rewards/vip/vip_tasks.h"
 
 namespace Quorvane {
 
@@ -31,9 +36,14 @@ public:
     /// Takes the perks of the current level, in place of all earlier ones, and moves on to the next.
     void ClaimCurrentLevel();
 
+    /// The ongoing tasks of a type, of every level, in the book's order.
+    const std::vector<std::shared_ptr<UVipSystem>>& FindMissionByHandle(UVipSystem::EType type);
+
     static int HighestLevel();
 
 private:
+    std::map<int, std::unique_ptr<IVipSystemHandle>> _missionHandleMap;
+    std::vector<std::shared_ptr<UVipSystem>> CurrentVipSyetemList;
     int gameVip = 0;
 };
 

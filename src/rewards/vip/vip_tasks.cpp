@@ -13,40 +13,12 @@ namespace Quorvane {
 namespace {
 
 using EType = UVipSystem::EType;
-using Tasks = std::vector<std::shared_ptr<UVipSystem>>;
 
 /// The four tracks that are counted start at level 1. The torch's is not among them.
 constexpr int kLevelsAtTheStart = 4;
 
-Tasks FindMissionByHandle(EType type) {
-    Tasks tasks;
-    for (const auto& task : Player().NewVipSystemBook.VipSyetemList) {
-        if (task->ProtoId == static_cast<int>(type) && task->Status == UVipSystem::ONGOING && TargetOf(*task))
-            tasks.push_back(task);
-    }
-    return tasks;
-}
-
 bool IsOfCurrentLevel(const UVipSystem& task) {
     return LevelOf(task) == Player().NewVipSystemBook.CurrentLevel;
-}
-
-int UpgradesBought() {
-    const UExhibition& hall = Hall();
-    return hall.TicketLevel + hall.VisitorLevel + hall.TorchLevel + hall.TourBusLevel + hall.SweepBotNum -
-           kLevelsAtTheStart;
-}
-
-int ProgressAfter(const UVipSystem& task, int added) {
-    switch (static_cast<EType>(task.ProtoId)) {
-    case EType::Level:
-        return Hall().Level;
-    case EType::LevelUpTimes:
-        return UpgradesBought();
-    default:
-        return static_cast<int>(
-            std::min<std::int64_t>(std::int64_t{task.Progress} + added, std::numeric_limits<int>::max()));
-    }
 }
 
 /// The entry of the row's `task` cell that stands where the task's condition does.
@@ -59,15 +31,6 @@ std::string TaskEntry(const UVipSystem& task) {
             return entries[i];
     }
     return {};
-}
-
-void MissionFinish(UVipSystem& task) {
-    Log::Info("达成条件");
-    task.Status = UVipSystem::COMPLETED;
-    task.UpdateTime = Util::NowUnixTime();
-    if (IsOfCurrentLevel(task))
-        VipSystemProxy::Instance().CurrentVipLevelStatus();
-    EventTracking::OnVIPInfoChangeEvent(0, 0, TaskEntry(task));
 }
 
 } // namespace
@@ -86,28 +49,66 @@ std::optional<int> LevelOf(const UVipSystem& task) {
     return row ? std::optional(row->level) : std::nullopt;
 }
 
-void AdvanceVipTasks(EType type, int added) {
-    const Tasks tasks = FindMissionByHandle(type);
-    if (type == EType::CumulativeLogin) {
-        int& lastLoginDay = Player().NewVipSystemBook.LastLoginDay;
-        const int today = DateTime::Now().DayOfYear();
-        if (lastLoginDay == today)
-            return;
-        if (!tasks.empty())
-            lastLoginDay = today;
-    }
-
-    // A shop at its highest level has no more use for digging, so nobody is made to dig for it.
-    const bool isWaived = type == EType::DigChip && Hall().DigShop.IsAtHighestLevel();
+void VipSystemHandle::Check(int added) {
+    // A copy, because completing a task looks the level's tasks up again.
+    const auto tasks = VipSystemProxy::Instance().FindMissionByHandle(type_);
     for (const std::shared_ptr<UVipSystem>& task : tasks) {
-        if (type == EType::DailyTasks && !IsOfCurrentLevel(*task))
+        if (!Advances(*task))
             continue;
-        if (!isWaived)
-            task->Progress = ProgressAfter(*task, added);
-        if (isWaived || task->Progress >= TargetOf(*task))
+        task->Progress = ProgressAfter(*task, added);
+        if (task->Progress >= TargetOf(*task))
             MissionFinish(*task);
     }
     MarkSaveChanged();
+}
+
+int VipSystemHandle::ProgressAfter(const UVipSystem& task, int added) const {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{task.Progress} + added,
+                                                     std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void VipSystemHandle::MissionFinish(UVipSystem& mission) {
+    Log::Info("达成条件");
+    mission.Status = UVipSystem::COMPLETED;
+    mission.UpdateTime = Util::NowUnixTime();
+    if (IsOfCurrentLevel(mission))
+        VipSystemProxy::Instance().CurrentVipLevelStatus();
+    EventTracking::OnVIPInfoChangeEvent(0, 0, TaskEntry(mission));
+}
+
+int LevelVipSystemHandle::ProgressAfter(const UVipSystem&, int) const {
+    return Hall().Level;
+}
+
+void CumulativeLoginVipSystemHandle::Check(int added) {
+    int& lastLoginDay = Player().NewVipSystemBook.LastLoginDay;
+    const int today = DateTime::Now().DayOfYear();
+    if (lastLoginDay == today)
+        return;
+    if (!VipSystemProxy::Instance().FindMissionByHandle(type_).empty())
+        lastLoginDay = today;
+    VipSystemHandle::Check(added);
+}
+
+int LevelUpTimesVipSystemHandle::ProgressAfter(const UVipSystem&, int) const {
+    const UExhibition& hall = Hall();
+    return hall.TicketLevel + hall.VisitorLevel + hall.TorchLevel + hall.TourBusLevel + hall.SweepBotNum -
+           kLevelsAtTheStart;
+}
+
+void DigChipVipSystemHandle::Check(int added) {
+    if (!Hall().DigShop.IsAtHighestLevel()) {
+        VipSystemHandle::Check(added);
+        return;
+    }
+    const auto tasks = VipSystemProxy::Instance().FindMissionByHandle(type_);
+    for (const std::shared_ptr<UVipSystem>& task : tasks)
+        MissionFinish(*task);
+    MarkSaveChanged();
+}
+
+bool DailyTasksVipSystemHandle::Advances(const UVipSystem& task) const {
+    return IsOfCurrentLevel(task);
 }
 
 } // namespace Quorvane

@@ -74,6 +74,9 @@ const char* UI_VipSystemLogic::StatusKey() const {
 }
 
 void UI_VipSystemLogic::UpLevel() {
+    // A second tap of the same moment must not claim the next level as well.
+    if (Book().Status != UVipSystemBook::kClaimable)
+        return;
     VipSystemProxy& vip = VipSystemProxy::Instance();
     vip.ClaimCurrentLevel();
     UIManager::Instance().OpenWndBy(Wnd::VipReward);

@@ -1,3 +1,6 @@
+#include <tuple>
+
+#include "platform/core/json.h"
 #include "support/save_test.h"
 
 namespace Quorvane {
@@ -54,6 +57,35 @@ TEST_F(ActivityRooms, ARecordWhoseRowHasGoneIsKeptButNeitherShownNorPlayed) {
     EXPECT_EQ(room.FightingActivity, -1);
     EXPECT_EQ(room.ActivityList.size(), 2u);
     EXPECT_EQ(room.LiveActivities().size(), 1u);
+}
+
+// What a stage cut short by a restart still owes is written and read back, and a save from before has nothing owed.
+TEST(TigerRoomSave, AStageInPlayIsWrittenAndAnOlderSaveOwesNothing) {
+    UTigerRoom older;
+    FromJson(R"({"ShowActivity":3,"Status":1})", older);
+    EXPECT_EQ(older.StagePaid, 0);
+    EXPECT_FALSE(older.PrizeToTake.IsWaiting());
+
+    UTigerRoom room;
+    room.StagePaid = 500;
+    room.PrizeToTake = UTigerPrize::Of({.Id = 7,
+                                        .ProtoId = 146,
+                                        .Icon = "Tiger-A-1",
+                                        .StoneId = 8,
+                                        .CoreId = 3,
+                                        .CoreParams = "0.2|0.5",
+                                        .ExhibitionTableId = 51,
+                                        .BoothId = 9},
+                                       2500);
+    UTigerRoom read;
+    FromJson(ToJson(room), read);
+    EXPECT_EQ(read.StagePaid, 500);
+    EXPECT_EQ(read.PrizeToTake.Gold, 2500);
+    const UJade jade = read.PrizeToTake.Jade();
+    EXPECT_EQ(std::tie(jade.Id, jade.ProtoId, jade.Icon, jade.StoneId, jade.CoreId, jade.CoreParams,
+                       jade.ExhibitionTableId, jade.BoothId),
+              std::make_tuple(7, 146, std::string("Tiger-A-1"), 8, 3, std::string("0.2|0.5"), 51, 9));
+    EXPECT_TRUE(jade.IsExhibition);
 }
 
 } // namespace

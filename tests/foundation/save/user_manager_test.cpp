@@ -5,6 +5,7 @@
 #include "support/log_capture.h"
 #include "support/loopback_server.h"
 #include "support/save_test.h"
+#include "support/self_signed_certificate.h"
 
 namespace Quorvane {
 namespace {
@@ -190,12 +191,15 @@ TEST_F(Saving, GoingAwayWritesWhatListenersStoreEvenIfOneFailsAndTheAbsenceIsTol
 }
 
 TEST_F(Saving, AStartWithoutNetworkLogsInWhenItComesAndKeepsTheUserIdWhenItGoes) {
-    LoopbackServer server;
+    const std::string certificate = data / "backend.pem";
+    WriteCertificate(certificate);
+    LoopbackServer<httplib::SSLServer> server(certificate.c_str(), certificate.c_str());
     server.Post("/api/user/auth", [](const httplib::Request&, httplib::Response& reply) {
         reply.body = R"({"code":"0","data":{"token":"t","uid":"1","userid":"U7","sdkid":"s","timestamp":"5"}})";
     });
     LogCapture log;
     Set("backend.url=" + server.Start());
+    Set("network.ca_file=" + certificate);
     Set("network.reachability=none");
     UserManager::Instance().Startup();
     EXPECT_EQ(Player().UserId, "NotReachable");

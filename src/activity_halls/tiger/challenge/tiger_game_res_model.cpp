@@ -11,20 +11,12 @@
 #include "workshop/polishing/polish_tools.h"
 
 namespace Quorvane {
-namespace {
-
-constexpr int kPictureWidth = 577;
-constexpr int kPictureHeight = 611;
-
-} // namespace
 
 REGISTER_COMPONENT(TigerGameResModel);
 
 void TigerGameResModel::OnCreate() {
     rtCamera = GetNode().FindInChildren<Camera>();
-    CamRenderTexture = std::make_shared<RenderTexture>(kPictureWidth, kPictureHeight);
-    rtCamera->target = CamRenderTexture;
-    rtCamera->SetEnabled(false);
+    SetUpCamera();
     Slot = GetNode().Find("Root/Main/Rotator");
 }
 
@@ -46,14 +38,14 @@ std::shared_ptr<RenderTexture> TigerGameResModel::Init(const UJade& jade) {
     jadeGo = CreateJadeware(Slot, shown);
     jadeGo->SetName("Internal");
     jadeGo->SetLayer(Const::LAYER_TIGER);
-    rtCamera->SetEnabled(true);
+    SetFilming(true);
     Slot->GetComponent<PolishRotatorV2>()->Play();
     return CamRenderTexture;
 }
 
 void TigerGameResModel::OnGameOver(const NotifyArgs&) {
     Slot->GetComponent<PolishRotatorV2>()->Stop();
-    rtCamera->SetEnabled(false);
+    SetFilming(false);
     if (jadeGo)
         jadeGo->Destroy();
 }

@@ -2,17 +2,16 @@
 
 #include <memory>
 
+#include "activity_halls/common/filmed.h"
 #include "foundation/bases/component_singleton.h"
 
 namespace Quorvane {
 
-class Camera;
-class RenderTexture;
 struct NotifyArgs;
 struct UJade;
 
 /// The rig that turns the won jade before a camera of its own, for the result window.
-class TigerGameResModel final : public SingletonForMono<TigerGameResModel> {
+class TigerGameResModel final : public SingletonForMono<TigerGameResModel>, public Filmed {
 public:
     /// Shows the jade until the game is over, and returns its live picture.
     std::shared_ptr<RenderTexture> Init(const UJade& jade);
@@ -23,8 +22,6 @@ private:
     void OnDisable() override;
     void OnGameOver(const NotifyArgs&);
 
-    Ref<Camera> rtCamera;
-    std::shared_ptr<RenderTexture> CamRenderTexture;
     Ref<Node> Slot;
     Ref<Node> jadeGo;
 };

@@ -1,8 +1,8 @@
 #include "activity_halls/tiger/challenge/tiger_game_window.h"
 
-#include "activity_halls/tiger/challenge/tiger_saw.h"
 #include "activity_halls/tiger/challenge/tiger_tip_window.h"
 #include "activity_halls/tiger/tiger_game_ctrl.h"
+#include "activity_halls/tiger/tiger_lib_ctrl.h"
 #include "channel/reported_ad.h"
 #include "foundation/const.h"
 #include "foundation/localization/locale_manager.h"
@@ -11,10 +11,13 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/ui/ui_helper.h"
 #include "foundation/ui/ui_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/core/text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "stone/booth/booth_manager.h"
+#include "workshop/saw/sliced_stone.h"
 
 namespace Quorvane {
 namespace {
@@ -84,7 +87,7 @@ void UI_TigerGameLogic::HandleNotification(const NotifyArgs& args) {
         OfferGuess();
         break;
     default:
-        if (const auto slicedStone = args.Args.As<Ref<TigerGameSlicedStone>>())
+        if (const auto slicedStone = args.Args.As<Ref<SlicedStone>>())
             SetupSliceResult(slicedStone);
     }
 }
@@ -132,19 +135,24 @@ void UI_TigerGameLogic::ButtonClick(bool guessesJade) {
     UIHelper::SetActive(false, m_btnNohave, m_btnHave, m_Touch, m_Cycle, m_Finger);
 }
 
-void UI_TigerGameLogic::SetupSliceResult(Ref<TigerGameSlicedStone> slicedStone) {
+void UI_TigerGameLogic::SetupSliceResult(Ref<SlicedStone> slicedStone) {
     const bool success = isHave == slicedStone->SliceSuccess;
     m_Success->SetActive(true);
     PostSound(success ? "Play_BGM_QiePing" : "Play_BGM_QieKua");
     BundleManager::Instance().SetAssetBundleSprite(m_Success, Const::SPRITE_ATLAS_TIGER_CHIP,
                                                    success ? "您猜对了" : "您猜错了");
+    TigerGameCtrl& game = TigerGameCtrl::Instance();
     if (success)
-        ++TigerGameCtrl::Instance().StoneProgress;
+        ++game.StoneProgress;
+    if (success && game.StoneProgress >= BoothManager::Instance().iStoneNum)
+        TigerLibProxy::WinStage(game.MakePrize(*slicedStone->Stone()), ParseInt(game.GetGold));
+    else if (!success && game.RetriesLeft() <= 0)
+        TigerLibProxy::EndStage();
     ShowProgress();
     StartRoutine(LeadOn(slicedStone, success));
 }
 
-Routine UI_TigerGameLogic::LeadOn(Ref<TigerGameSlicedStone> slicedStone, bool success) {
+Routine UI_TigerGameLogic::LeadOn(Ref<SlicedStone> slicedStone, bool success) {
     if (success)
         SendNotification(TIGER_GUESS_RIGHT, true);
     co_await Seconds(kVerdictSeconds);

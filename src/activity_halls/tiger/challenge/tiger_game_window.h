@@ -4,7 +4,7 @@
 
 namespace Quorvane {
 
-class TigerGameSlicedStone;
+class SlicedStone;
 
 class UI_TigerGame : public UIBase {
 protected:
@@ -44,8 +44,8 @@ class UI_TigerGameLogic final : public UI_TigerGame {
     void OfferGuess();
 
     void ButtonClick(bool guessesJade);
-    void SetupSliceResult(Ref<TigerGameSlicedStone> slicedStone);
-    Routine LeadOn(Ref<TigerGameSlicedStone> slicedStone, bool success);
+    void SetupSliceResult(Ref<SlicedStone> slicedStone);
+    Routine LeadOn(Ref<SlicedStone> slicedStone, bool success);
 
     void AskForHint();
     void GrantHint();

@@ -1,6 +1,7 @@
 #include "activity_halls/tiger/challenge/tiger_lost_windows.h"
 
 #include "activity_halls/tiger/tiger_game_ctrl.h"
+#include "activity_halls/tiger/tiger_lib_ctrl.h"
 #include "channel/reported_ad.h"
 #include "foundation/const.h"
 #include "foundation/localization/locale_manager.h"
@@ -40,6 +41,7 @@ void UI_TigerShiFLogic::Ready() {
 
 void UI_TigerShiFLogic::GiveUp() {
     answered = true;
+    TigerLibProxy::EndStage();
     UIManager::Instance().OpenWndBy(Wnd::TigerKuaResult);
     CloseSelf();
 }
@@ -111,11 +113,8 @@ void UI_TigerKuaResultLogic::Replay(int price) {
     if (std::exchange(answered, true))
         return;
     CloseSelf();
-    if (price > 0) {
-        Hall().AddCoin(-price);
-        MarkSaveChanged();
-        SendNotification(GOLD_CHANGED);
-    }
+    if (price > 0)
+        TigerLibProxy::PayForStage(price);
 
     TigerGameCtrl& game = TigerGameCtrl::Instance();
     BoothManager::Instance().QuitBooth();

@@ -1,7 +1,6 @@
 #include "activity_halls/tiger/challenge/tiger_won_windows.h"
 
 #include "activity_halls/tiger/challenge/tiger_game_res_model.h"
-#include "activity_halls/tiger/challenge/tiger_saw.h"
 #include "activity_halls/tiger/tiger_game_ctrl.h"
 #include "channel/reported_ad.h"
 #include "foundation/save/user_manager.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "stone/booth/booth_manager.h"
+#include "workshop/saw/sliced_stone.h"
 
 namespace Quorvane {
 namespace {
@@ -23,26 +23,13 @@ namespace {
 constexpr float kSplashSeconds = 1;
 constexpr int kVideoGoldFactor = 2;
 
-UJade MakePrize(const UStone& stone) {
-    const BoothManager& booth = BoothManager::Instance();
-    return {.Id = UserManager::Instance().GenUniqueId(),
-            .ProtoId = booth.iJadeId,
-            .Icon = booth.pBooth->jade_icon,
-            .StoneId = stone.Id,
-            .CoreId = stone.CoreId,
-            .CoreParams = stone.CoreParams,
-            .IsExhibition = true,
-            .ExhibitionTableId = booth.pBooth->exhibition_table,
-            .BoothId = booth.iBoothId};
-}
-
 } // namespace
 
 REGISTER_COMPONENT(UI_TigerSecLogic);
 REGISTER_COMPONENT(UI_TigerResultLogic);
 
 void UI_TigerSecLogic::HandleNotification(const NotifyArgs& args) {
-    slicedStone = args.Args.As<Ref<TigerGameSlicedStone>>();
+    slicedStone = args.Args.As<Ref<SlicedStone>>();
 }
 
 Routine UI_TigerSecLogic::LeadToResult() {
@@ -66,13 +53,13 @@ void UI_TigerResultLogic::Ready() {
 }
 
 void UI_TigerResultLogic::HandleNotification(const NotifyArgs& args) {
-    if (const auto slicedStone = args.Args.As<Ref<TigerGameSlicedStone>>())
+    if (const auto slicedStone = args.Args.As<Ref<SlicedStone>>())
         ShowPrize(*slicedStone->Stone());
 }
 
 void UI_TigerResultLogic::ShowPrize(const UStone& stone) {
     const TigerGameCtrl& game = TigerGameCtrl::Instance();
-    jade = MakePrize(stone);
+    jade = game.MakePrize(stone);
     m_Text->SetText(GetRow<PJade>(jade->ProtoId).name);
     m_CostDiamond->SetText(game.GetGold);
     PostSound("Play_BGM_QieZhang");
@@ -94,6 +81,7 @@ void UI_TigerResultLogic::Finish(int goldFactor) {
     if (!prize)
         return;
     Hall().AddCoin(ParseInt(TigerGameCtrl::Instance().GetGold) * goldFactor);
+    Hall().TigerRoom.PrizeToTake = {};
     MarkSaveChanged();
     SendNotification(GOLD_CHANGED);
     ExhibitionProxy::Instance().SetJade(*prize);

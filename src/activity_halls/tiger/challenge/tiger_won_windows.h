@@ -8,7 +8,7 @@
 
 namespace Quorvane {
 
-class TigerGameSlicedStone;
+class SlicedStone;
 struct UStone;
 
 class UI_TigerSec : public UIBase {};
@@ -20,7 +20,7 @@ class UI_TigerSecLogic final : public UI_TigerSec {
     void HandleNotification(const NotifyArgs& args) override;
     Routine LeadToResult();
 
-    Ref<TigerGameSlicedStone> slicedStone;
+    Ref<SlicedStone> slicedStone;
 };
 
 class UI_TigerResult : public UIBase {

@@ -1,0 +1,31 @@
+#include "foundation/save/user_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "platform/ui/scroll_view.h"
+#include "rewards/gifts/special_gift_ctrl.h"
+#include "support/game_test.h"
+
+namespace Quorvane {
+namespace {
+
+using FestivalButtons = GameTest;
+
+constexpr int kEndedFestival = 1;
+
+// The hall's check runs once a run, so a festival can end while the hall window is away and be found by its button.
+TEST_F(FestivalButtons, BuiltAfterAFestivalHasEndedLeaveThatFestivalOut) {
+    Play("boot \n furnish 4 0 \n hall festive \n tap SpecialGiftWnd/m_CloseBtn");
+    auto& records = Hall().PSpecialGiftDate;
+    ASSERT_EQ(records.size(), 1U);
+    const int running = records.front()->key;
+    records.insert(records.begin(), std::make_shared<UGiftDate>(UGiftDate{.key = kEndedFestival, .pickUpCount = 9}));
+
+    const Ref<Node> area = UIManager::Instance().FindWnd(Wnd::Exhibition)->Find("Header/m_SpecialGift");
+    area->GetComponent<UI_SpecialGiftCtrl>()->Init();
+    Play("wait 0.1");
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records.front()->key, running);
+    EXPECT_EQ(area->Find<ScrollView>("m_ScrollView")->content->GetNode().Children().size(), 1U);
+}
+
+} // namespace
+} // namespace Quorvane
