@@ -146,5 +146,12 @@ TEST_F(OfflineEssence, TablesAtWorkTheShopAndSkinsInUseEarnEachMinute) {
     EXPECT_EQ(OfflineEssenceOf(10), 10 * 3 + 10 * 2 * 5);
 }
 
+TEST_F(OfflineEssence, AClaimPaysTheEssenceAndSaysSoTwice) {
+    NotificationLog log{VILLA_ESSENCE_CHANGED};
+    VillaOfflineIncomeProxy::Instance().ClaimOfflineIncome(7);
+    EXPECT_EQ(Hall().Villa.Essence, 7);
+    EXPECT_EQ(log.ids.size(), 2u);
+}
+
 } // namespace
 } // namespace Quorvane

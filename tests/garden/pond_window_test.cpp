@@ -61,5 +61,12 @@ TEST_F(CoinJump, TheFingerPointsAtACoinThatIsStillThereAndAtNoneThatWasTaken) {
     EXPECT_FALSE(UIManager::Instance().FindWnd(Wnd::NoviceMissionFinger));
 }
 
+TEST_F(CoinJump, TheShopIsOnlyOpenedOnceItIsOpen) {
+    ASSERT_FALSE(Hall().DigShop.IsUnlocked());
+    VillaFishTaskProxy::Instance().JumpMission(int(Quest::Condition::Digging_Jade));
+    Play("wait 3");
+    EXPECT_FALSE(UIManager::Instance().FindWnd(Wnd::DigShop));
+}
+
 } // namespace
 } // namespace Quorvane

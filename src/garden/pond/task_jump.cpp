@@ -3,11 +3,13 @@
 #include "dig/shop/dig_shop_ctrl.h"
 #include "foundation/cameras/rt_camera.h"
 #include "foundation/notify/ex_notify.h"
+#include "foundation/save/user_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/window_names.h"
 #include "foundation/util/util.h"
 #include "guide/missions/novice_mission_proxy.h"
 #include "hall/exhibition_ctrl.h"
+#include "hall/records/exhibition.h"
 #include "hall/tables/exhibition_table_ctrl.h"
 #include "hall_windows/pins/hall_pin.h"
 #include "rewards/records/quest.h"
@@ -53,8 +55,11 @@ void TaskGotoPickUpGold::Jump() {
 }
 
 void TaskGotoDipChip::Jump() {
-    FlyTo(NoviceMissionProxy::Instance(), DigShopCtrl::Instance().GetNode().Position(),
-          [] { UIManager::Instance().OpenWndBy(Wnd::DigShop); });
+    FlyTo(NoviceMissionProxy::Instance(), DigShopCtrl::Instance().GetNode().Position(), [] {
+        // A shop that is still shut has no level to show.
+        if (Hall().DigShop.IsUnlocked())
+            UIManager::Instance().OpenWndBy(Wnd::DigShop);
+    });
 }
 
 void TaskGotoMakeJade::Jump() {
