@@ -58,13 +58,11 @@ void PreStoreModel(EntityPoll& entityPoll, int modelId, std::string_view bundleP
         entityPoll.Store(modelId, Instantiate(*model));
 }
 
-/// The garden comes before all that reads its birds' bonuses.
 void StartOtherAreas() {
     ThiefProducerCtrl::Instance().Startup();
     WuNiuCtrl::Instance().Startup();
     WuNiuLibCtrl::Instance().Startup();
     WuNiuLibProxy::Instance().Startup();
-    VillaLibCtrl::Instance().Startup();
     TigerCtrl::Instance().Startup();
     TigerLibCtrl::Instance().Startup();
     DigShopProxy::Instance().Startup();
@@ -147,6 +145,8 @@ void ExhibitionCtrl::InitExhibition() {
     exhibition.UnlockNewRoomIfStarChanged();
     SetDoorState();
     RestoreFloors();
+    // The garden's birds first: the bots placed next read their bonus.
+    VillaLibCtrl::Instance().Startup();
     UpdateSweepBots();
     InitBless();
 

@@ -24,6 +24,8 @@ public:
 
     /// Marks the save as changed; with `forceStore` it is also written now.
     void MaybeChanged(bool forceStore = false);
+    /// Whether a change waits to be written.
+    bool HasUnwrittenChanges() const { return dirty; }
 
     /// The Id for a new record. Does not mark the save.
     int GenUniqueId();

@@ -34,6 +34,16 @@ std::string CountdownText(double seconds) {
     return Format("{0:00}:{1:00}", whole / 60, whole % 60);
 }
 
+std::string ClockText(double seconds) {
+    constexpr std::int64_t kSecondsInHour = 3600;
+    const auto whole = static_cast<std::int64_t>(std::max(seconds, 0.0));
+    const std::int64_t hours = whole / kSecondsInHour;
+    const std::int64_t rest = whole % kSecondsInHour;
+    if (hours > 0)
+        return Format("{0:00}:{1:00}:{2:00}", hours, rest / 60, rest % 60);
+    return CountdownText(static_cast<double>(whole));
+}
+
 std::string ToReadableNumber(double number) {
     static constexpr struct {
         float below;

@@ -28,6 +28,10 @@ DateTime ConvertLocalTime(std::int64_t unixTime);
 /// "mm:ss" of the whole seconds left, as every countdown shows them.
 std::string CountdownText(double seconds);
 
+/// "hh:mm:ss" of the whole seconds left, or "mm:ss" below an hour. A fraction is dropped first, so that 119.6 is
+/// "01:59" and never "01:60".
+std::string ClockText(double seconds);
+
 // Numbers
 
 /// 1234 as "1.23K", and so on with M and B; further digits are cut, not rounded. Empty below 0 and from 10^12.

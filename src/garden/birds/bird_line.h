@@ -14,6 +14,9 @@ public:
     void Init(const std::string& line);
 
     Ref<Text> m_text;
+
+private:
+    void OnCreate() override;
 };
 
 } // namespace Quorvane

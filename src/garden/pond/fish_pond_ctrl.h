@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,16 @@ struct MoneyInfo {
     int Counts = 0;
 };
 
+/// What a time away is worth: its ticks, and how many of them were tripled.
+struct OfflineTicks {
+    std::int64_t ticks = 0;
+    std::int64_t tripleTicks = 0;
+};
+
+/// Takes `away` seconds off the garden's feeding and triple periods, and counts the ticks that fell into them.
+/// A period that ended while away counts its last part tick as a whole one.
+OfflineTicks CountOfflineTicks(UVilla& villa, float tick, float away);
+
 /// Reads "currency+amount".
 MoneyInfo ParseMoneyInfo(std::string_view entry);
 
@@ -25,6 +36,10 @@ MoneyInfo ParseMoneyInfo(std::string_view entry);
 class FishPondCtrl final : public SingletonForMono<FishPondCtrl> {
 public:
     static constexpr int kFeedPointCount = 5;
+    /// Where koi appear and food falls, in the world. The pond's water holds them with room to spare.
+    static constexpr std::array<Vec3, kFeedPointCount> kFeedPoints{
+        Vec3(201.4f, 0, -5), Vec3(200.2f, 0, -1.1f), Vec3(200.8f, 0, 3.2f), Vec3(203.2f, 0, 5), Vec3(201.1f, 0, 8.44f),
+    };
 
     void Startup() override;
     /// Credits the essence of the time away.
@@ -69,9 +84,7 @@ public:
     Vec3 EatPoistion{0};
     bool isEnterFishPond = false; ///< Whether the player is in the garden.
     bool isInit = false;
-    std::array<Vec3, kFeedPointCount> feedFishPosList{
-        Vec3(201.4f, 0, -5), Vec3(200.2f, 0, -1.1f), Vec3(200.8f, 0, 3.2f), Vec3(203.2f, 0, 5), Vec3(201.1f, 0, 8.44f),
-    };
+    std::array<Vec3, kFeedPointCount> feedFishPosList = kFeedPoints;
 
     COMPONENT_FIELDS(Component, Root, FishRoot, Tower)
 

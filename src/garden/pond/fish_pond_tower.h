@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/component.h"
 
 namespace Quorvane {
@@ -51,7 +53,6 @@ private:
     void Update() override;
     void LateUpdate() override;
     void OnNotify(const NotifyArgs& args);
-    float RemainingSeconds() const;
 };
 
 /// The text of a feeding's time left: hours, minutes and seconds, the fraction dropped, so 119.6 s never reads 01:60.

@@ -37,6 +37,8 @@ private:
     void OnCreate() override;
     /// Takes a counted bird's bonus away and its model down.
     void RemoveBird();
+    /// The perch of a bird on the present model: where the level that attracted it says.
+    Ref<Node> PerchOf(const UVillaBird& present) const;
 };
 
 } // namespace Quorvane

@@ -68,6 +68,7 @@ class UI_VillaGrowingDetailLogic final : public UI_VillaGrowingDetail {
     void UpdateBirdTime();
     void OnBirdAdv();
     void OnBirdDetail();
+    bool HasAbsentBird() const;
     Routine HideUpEffect();
 
 public:
@@ -102,6 +103,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void Update() override;
+    void HandleNotification(const NotifyArgs& /*args*/) { CurrencyState(); }
     bool IsAdv() const;
     int Currency() const;
     int Price() const;
@@ -117,6 +119,17 @@ private:
     Ref<Text> m_Time;
     Ref<Text> m_SpeedText;
 };
+
+/// The reward of the video that calls a bird: the bird present when it ends makes way for another of the tree's
+/// birds, picked alike. Null when the tree has none to call.
+std::shared_ptr<UVillaBird> CallAnotherBird(int treeKind);
+
+/// A tree's counter of today's uses of one speed-up item, made on first need.
+std::shared_ptr<USpeedTreeTimes> TimesOf(UVillaTree& tree, int index);
+
+/// Takes the minutes of one speed-up off a growing tree and pays for it; a video also starts the cool-down. False,
+/// with nothing changed, when the tree is no longer growing.
+bool SpeedTreeUp(UVillaTree& tree, int index, int currency, int price, int coolDownSeconds);
 
 class VillaGrowingDetailProxy final : public ProxyBase<VillaGrowingDetailProxy> {};
 

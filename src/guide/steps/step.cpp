@@ -126,7 +126,10 @@ void BeginnerGuideProxy::PointIntoView(const PBeginnerGuide& step, RTCameraType 
         return;
     }
     const Vec3 way = place - camera.ScreenToWorld({Screen::Size() / 2.0f, onScreen.z});
-    StartRoutine(MoveView(view, camera.GetNode().LocalPosition() + way, kShortGlideSeconds, open));
+    // The glide is in the camera's own space, which the garden's rig turns.
+    const Node& eye = camera.GetNode();
+    const Vec3 there = eye.Parent() ? eye.Parent()->ToLocal(eye.Position() + way) : eye.Position() + way;
+    StartRoutine(MoveView(view, there, kShortGlideSeconds, open));
 }
 
 void BeginnerGuideProxy::PointAtTable(const PBeginnerGuide& step, ExhibitionTableCtrl& table) {

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "foundation/const.h"
 #include "pack/table_checks/table_checks.h"
 #include "platform/core/text.h"
@@ -23,6 +25,7 @@ void CheckTree(const CheckedTables& tables, const PVillaFairyTree& tree) {
 
 void CheckGrowth(const PVillaFairyTreeLevel& row) {
     Require(row.grow_time > 0, "grow_time must be above 0");
+    Require(!row.speed_detail.empty(), "a level that can grow needs speed_detail");
     for (const auto& speedUp : StrictEntries(row.speed_detail, '-', ':', 3)) {
         if (speedUp[0] != Const::REWARD_ITEM_VIDEO)
             RequirePayable(speedUp[0], "a speed-up's currency");
@@ -49,6 +52,12 @@ void CheckTreeLevel(const CheckedTables& tables, const PVillaFairyTreeLevel& row
 void CheckBird(const CheckedTables& tables, const PVillaRuiniao& bird) {
     RequireBetween(bird.attribute_type, PVillaRuiniao::kCrackStreak, PVillaRuiniao::kBusCoolDown, "attribute_type");
     Require(bird.occurrence_weight > 0, "occurrence_weight must be above 0");
+    // Its lines are joined by '-', so "-60" would split into two lines.
+    for (size_t at = bird.attribute_description.find('-'); at != std::string::npos;
+         at = bird.attribute_description.find('-', at + 1))
+        Require(at + 1 < bird.attribute_description.size() &&
+                    !std::isdigit(static_cast<unsigned char>(bird.attribute_description[at + 1])),
+                "attribute_description joins lines with '-' and can hold no minus sign");
     Require(Contains(bird.bird_sound, "Play"), "bird_sound needs \"Play\", from which its stop event's name is made");
     Require(bird.attribute_type != PVillaRuiniao::kBusCoolDown ||
                 bird.attribute_count < ParseInt(tables.Config(Const::KEY_TOUR_BUS_CD_TIME)),
@@ -57,6 +66,8 @@ void CheckBird(const CheckedTables& tables, const PVillaRuiniao& bird) {
 
 void CheckKoi(const CheckedTables&, const PVillaFairyFishLevel& koi) {
     const auto prices = StrictEntries(koi.cost, ',', '+', 2);
+    // The last price is never charged: it marks the top level.
+    Require(prices.size() >= 2, "cost needs the price of buying and the top level's entry");
     for (const auto& price : prices)
         RequirePayable(price[0], "a price's currency");
     Require(StrictInts(koi.essence).size() >= prices.size(), "essence needs an entry for each entry of cost");
@@ -77,6 +88,17 @@ void CheckFishFood(const CheckedTables& tables) {
             "the largest store must feed every koi");
 }
 
+void CheckPondSetting(const CheckedTables&, const PConfig& row) {
+    if (row.key == Const::KEY_VILLATREE_FEEDFISH_ADD_ESSENCE_TIME ||
+        row.key == Const::KEY_VILLATREE_FEEDFISH_ESSENCE_TIME)
+        Require(ParseFloat(row.value) > 0, row.key + " must be above 0");
+    // The koi window shows the triple time as minutes and seconds only.
+    if (row.key == Const::KEY_VILLATREE_FEEDFISH_TRIPLE_TIME)
+        RequireBetween(ParseInt(row.value), 1, 3599, row.key);
+    if (row.key == Const::KEY_VILLA_TASK_AD_ADD_FISHFOOD_NUM)
+        Require(ParseInt(row.value) >= 1, "the guide's free fish food needs one video a day");
+}
+
 void CheckGardenOpensLast(const CheckedTables& tables) {
     const int level = ParseInt(tables.Config(Const::KEY_VILLA_UNLOCJING_LEVEL));
     for (const char* key : {Const::KEY_QUEST_UNLOCK_LEVEL, Const::KEY_DIG_SHOP_UNLOCK_REQUIRE_LEVEL})
@@ -91,6 +113,7 @@ void CheckGardenTables(CheckedTables& tables) {
     tables.CheckEach(CheckBird);
     tables.CheckEach(CheckKoi);
     tables.CheckWhole<PConfig>(CheckFishFood);
+    tables.CheckEach(CheckPondSetting);
     tables.CheckWhole<PConfig>(CheckGardenOpensLast);
 }
 

@@ -42,8 +42,8 @@ class UI_VillaFishLevelLogic final : public UI_VillaFishLevel {
     void RefreshTripleCountdown();
     void OnAdTripleClick();
 
-    [[maybe_unused]] UVilla* villa = nullptr;
-    [[maybe_unused]] float lastRefresTime = 1;
+    UVilla* villa = nullptr;
+    float lastRefresTime = 1;
 };
 
 /// One kind of koi in the koi window: its picture, level and the price of the next step.
@@ -77,7 +77,6 @@ private:
     void FindParts();
     void DateInit();
     void RefreshDes();
-    int PriceEntries() const;
 };
 
 class VillaFishLevelProxy final : public ProxyBase<VillaFishLevelProxy> {};

@@ -65,8 +65,8 @@ private:
     void OnAdRefreshTasks();
     void PlayRefreshAd();
 
-    [[maybe_unused]] bool Beginner = false;
-    [[maybe_unused]] float lastRefresTime = 0;
+    bool Beginner = false;
+    float lastRefresTime = 0;
 };
 
 /// The list of garden tasks in the fish-food window.
@@ -88,7 +88,7 @@ private:
     void OnDisable() override;
     void OnNotify(const NotifyArgs& args);
 
-    [[maybe_unused]] bool initialized = false;
+    bool initialized = false;
 };
 
 /// One garden task: its reward, progress, and a claim or "go" button.
@@ -115,9 +115,9 @@ private:
     void OnClaim();
     void Claim();
     void OnGoto();
-    Routine GotoTask(int condition);
 
     std::shared_ptr<Quest> quest;
+    bool going = false;
 };
 
 /// The text of the time left until the daily counters renew.

@@ -21,8 +21,8 @@ class UI_VillaOfflineIncomeLogic final : public UI_VillaOfflineIncome {
     void OnClaim();
     void OnAdvClaim();
 
-    [[maybe_unused]] int totalEssence = 0;
-    [[maybe_unused]] int MoretotalEssence = 0;
+    int totalEssence = 0;
+    int MoretotalEssence = 0;
 };
 
 /// Pays the garden's offline essence.
