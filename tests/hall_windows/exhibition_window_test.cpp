@@ -146,6 +146,25 @@ TEST_F(HallWindow, TheScrollIgnoresTapsWhileItUnrollsAndClosesItselfLater) {
            )");
 }
 
+TEST_F(HallWindow, AVideoForATableSoldForDiamondsLeavesTheGold) {
+    Play("boot\nfurnish 1 1\nput CurrentExhibition.Gold 999\nput CurrentExhibition.diamond 60");
+    for (const PExhibitionTable& row : Rows<PExhibitionTable>()) {
+        auto& forDiamonds = const_cast<PExhibitionTable&>(row);
+        forDiamonds.unlock_cost_type = Const::REWARD_ITEM_DIAMOND;
+        forDiamonds.unlock_cost_count = 100;
+        forDiamonds.adv_show_rate = 50;
+    }
+    Play(R"(hall
+            look 0 -6
+            wait 0.1
+            expect-hidden m_TableList/#0/Arrow
+            tap m_TableList/#0/m_BuyAdvBut
+            include stone/watch_video.steps
+            expect CurrentExhibition.Gold 999
+            expect CurrentExhibition.diamond 0
+            expect CurrentExhibition.RoomList.1.TableList.count 1)");
+}
+
 using Festivals = SaveTest;
 
 TEST_F(Festivals, HaveARecordFromTheirFirstMidnightUntilTheirLastDayBegins) {
