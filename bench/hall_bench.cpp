@@ -92,6 +92,8 @@ void HallDrawing(benchmark::State& state) {
     OffscreenContext context(kWindowWidth, kWindowHeight);
     Renderer renderer;
     BusiestHall hall(kBusiestCrowd);
+    // The tiger hall's poster greets a player who has opened it, and would hide most of the hall.
+    hall.driver.Run("tap-if-shown TigerPosterWnd/m_ItemRoot/m_CloseBtn\n wait 1");
     hall.driver.Run(state.range(0) ? "repeat 4 pinch 0.5\n wait 1\n look 0 -4" : "look 0 -6");
     const auto draw = [&] {
         renderer.Draw(kWindowWidth, kWindowHeight);

@@ -71,8 +71,8 @@ TEST_F(Pictures, RasterScaleChangesTexelsButNotMeasures) {
 }
 
 TEST_F(Pictures, SpritesThatOverflowAPageKeepTheirOwnPixelsRightUpToTheirPadding) {
-    constexpr int kCount = 40;
-    MustPack({{"sprites/A/a.svg", R"svg(<svg><Repeat count="40" from="10">
+    constexpr int kCount = 90;
+    MustPack({{"sprites/A/a.svg", R"svg(<svg><Repeat count="90" from="10">
                   <symbol id="S$i" size="$(100+i*37%250) $(100+i*91%250)" scale="1">
                     <rect width="999" height="999" fill="#$(i)0000"/></symbol></Repeat></svg>)svg"}});
     std::set<std::shared_ptr<Texture>> pages;

@@ -78,6 +78,13 @@ TEST_F(TableChecks, ABrokenRowIsReportedWithItsPlaceAndTheReason) {
     }
 }
 
+TEST_F(TableChecks, ASweeperThatSweepsNoRoomIsAllowed) {
+    TableSet edited = shipped;
+    TableRow& bot = edited.at("cfg_psweepbot").at(1);
+    bot.json.insert(bot.json.size() - 1, R"(,"sweep_room_ids":"")");
+    EXPECT_EQ(Report(edited), "");
+}
+
 TEST_F(TableChecks, AnyTableMayBeMissingOrMisnamedWithoutStoppingTheChecks) {
     for (const auto& [name, rows] : shipped) {
         TableSet broken = shipped;

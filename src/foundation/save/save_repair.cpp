@@ -60,11 +60,20 @@ void FitGarden(UVilla& garden) {
             garden.FishFoodCapacityLevel, 0, lastIndex(Util::GetPConfigByKey(Const::KEY_VILLATREE_FISHFOOD_CAPACTITY)));
 }
 
+void FitVipBook(UVipSystemBook& book) {
+    if (book.Id <= 0)
+        return;
+    ClampToTrack<PVIPSystem>(book.CurrentLevel);
+    DropWithoutRow<PVIPSystem>(book.VipSyetemList, &UVipSystem::Id);
+}
+
 } // namespace
 
 void FitSaveToTables(UPlayer& player) {
     ClampToTrack<PSawTable>(player.SawTableLevel);
     ClampToTrack<PSawTable>(player.SawTableForSlice);
+    FitVipBook(player.NewVipSystemBook);
+    FitVipBook(player.VipSystemBook);
 
     UExhibition& hall = player.CurrentExhibition;
     FitLevels(hall);

@@ -67,6 +67,13 @@ void UExhibition::AddFishFood(int added) {
     EventTracking::OnEssenceFishfoodChangeEvent(0, 0, turnover.spent, turnover.received);
 }
 
+void UExhibition::AddSpecialGiftNum(const PSpecialGift& gift, int added) {
+    if (const auto record = GetGiftDate(gift.id)) {
+        Change(record->pickUpCount, added);
+        MarkSaveChanged();
+    }
+}
+
 void UExhibition::AddSpeedUpPower(float added) {
     constexpr float kSixDecimals = 1'000'000;
     SpeedUpPower = std::max(0.0f, SpeedUpPower + std::trunc(added * kSixDecimals) / kSixDecimals);

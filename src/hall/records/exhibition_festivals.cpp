@@ -17,13 +17,6 @@ std::shared_ptr<UGiftDate> UExhibition::GetGiftDate(int giftId) const {
     return FindRecord(PSpecialGiftDate, &UGiftDate::key, giftId);
 }
 
-void UExhibition::AddSpecialGiftNum(const PSpecialGift& gift, int added) {
-    if (const auto record = GetGiftDate(gift.id)) {
-        record->pickUpCount += added;
-        MarkSaveChanged();
-    }
-}
-
 int UExhibition::GetSpecialGiftNum(const PSpecialGift& gift) const {
     const auto record = GetGiftDate(gift.id);
     return record ? record->pickUpCount : 0;

@@ -65,6 +65,7 @@ protected:
             R"([{"id":7,"exhibition_room":5}, {"id":8,"exhibition_room":4}, {"id":6,"exhibition_room":5}])");
         LoadRows<PTicketFeeLevel>(R"([{"id":1}, {"id":2}])");
         LoadRows<PBeginnerGuide>(R"([{"id":1,"group":3}])");
+        LoadRows<PVIPSystem>(R"([{"id":1}, {"id":2}])");
         LoadRows<PConfig>(R"([{"key":"PlayerInitialGold","value":"70"}, {"key":"PlayerInitialDiamond","value":"3"}])");
     }
 
@@ -102,7 +103,8 @@ TEST_F(Saving, AnOddSaveIsPlayedAsFarAsItMakesSense) {
     Service<Preferences>().SetInt(GuideFlagKey(3), 1);
     StartFrom(R"({"Future":1, "LastLogoutTime":1234, "CurrentExhibition":{"ProtoId":9, "Gold":55, "Level":"high",
         "TicketLevel":40, "BuildingSkins":[{"ProtoId":77}], "Villa":{"FishInfoList":[{"ID":77}]},
-        "RoomList":[null, {"ProtoId":77}, {"ProtoId":5, "TableList":[{"ProtoId":77}, {"ProtoId":7, "Level":2}]}]}})");
+        "RoomList":[null, {"ProtoId":77}, {"ProtoId":5, "TableList":[{"ProtoId":77}, {"ProtoId":7, "Level":2}]}]},
+        "NewVipSystemBook":{"Id":1, "CurrentLevel":99, "VipSyetemList":[{"Id":77}, {"Id":2}]}})");
 
     EXPECT_EQ(std::tuple(Hall().Gold, Hall().Level, Hall().TicketLevel), std::tuple(55, 1, 2));
     EXPECT_EQ(Player().SawTableLevel, 1);
@@ -110,6 +112,8 @@ TEST_F(Saving, AnOddSaveIsPlayedAsFarAsItMakesSense) {
     EXPECT_EQ(Hall().GetTableByProtoId(77), nullptr);
     EXPECT_EQ(Hall().GetTableByProtoId(7)->Level, 0) << "a table without a jade has no level";
     EXPECT_EQ(Hall().BuildingSkins.size() + Hall().Villa.FishInfoList.size(), 0u);
+    EXPECT_EQ(Player().NewVipSystemBook.CurrentLevel, 2);
+    EXPECT_EQ(Player().NewVipSystemBook.VipSyetemList.size(), 1u);
     EXPECT_EQ(UserManager::Instance().LastOfflineTime, 1234);
     EXPECT_TRUE(Service<Preferences>().HasKey(GuideFlagKey(3)));
 }

@@ -23,12 +23,17 @@ TEST_F(Balances, StayBetweenZeroAndTheLargestInt) {
     const struct {
         int held, added, expected;
     } cases[] = {{1000, -300, 700}, {200, -300, 0}, {5, INT_MIN, 0}, {INT_MAX - 1, 10, INT_MAX}};
+    const PSpecialGift festival{.id = 3};
+    UGiftDate& coins = *AddRecord(Hall().PSpecialGiftDate, {.key = festival.id});
     for (const auto& [held, added, expected] : cases) {
-        Hall().Gold = Hall().diamond = Hall().Villa.Essence = held;
+        Hall().Gold = Hall().diamond = Hall().Villa.Essence = coins.pickUpCount = held;
         Hall().AddCoin(added);
         Hall().AddDiamond(added);
         Hall().AddEssence(added);
-        EXPECT_THAT((std::array{Hall().Gold, Hall().diamond, Hall().Villa.Essence}), testing::Each(expected)) << added;
+        Hall().AddSpecialGiftNum(festival, added);
+        EXPECT_THAT((std::array{Hall().Gold, Hall().diamond, Hall().Villa.Essence, coins.pickUpCount}),
+                    testing::Each(expected))
+            << added;
     }
 
     Hall().Exp = INT_MAX - 1;

@@ -7,8 +7,9 @@ namespace {
 
 /// Sprites start at multiples of this, so that they stay apart in the page's smaller copies.
 constexpr int kCellSize = kSpritePadding;
-constexpr int kPageCells = 1024 / kCellSize;
-constexpr int kMostCellsOnSharedPage = kPageCells * kPageCells / 3;
+constexpr int kPageCells = 2048 / kCellSize;
+/// A third of a page 1024 across, so that a big picture, which is seldom drawn beside others, is loaded alone.
+constexpr int kMostCellsOnSharedPage = (1024 / kCellSize) * (1024 / kCellSize) / 3;
 
 glm::ivec2 CellsFor(const PixelRect& region) {
     return (glm::ivec2(region.width, region.height) + 2 * kSpritePadding + kCellSize - 1) / kCellSize;

@@ -108,6 +108,8 @@ void CheckSweeper(const CheckedTables& tables, const PSweepBot& bot) {
         return;
     }
     tables.Get<PExhibitionRoom>(bot.room_unlocked);
+    if (bot.sweep_room_ids.empty())
+        return; // Bought like any other, but places no bot.
     const std::vector<int> rooms = StrictInts(bot.sweep_room_ids);
     for (const int room : rooms)
         RequireBetween(room, 1, bot.room_unlocked, "a swept room");
