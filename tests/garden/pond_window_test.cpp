@@ -15,7 +15,7 @@ namespace {
 
 class KoiWindow : public GameTest {
 protected:
-    void SetUp() override { Play("include garden/to_pond.steps\nopen VillaFishLevelWnd"); }
+    void SetUp() override { Play("boot\nput CurrentExhibition.Level 9\nhall\nshow-pond\nopen VillaFishLevelWnd"); }
 
     static Ref<UIFishLevelItem> FirstRow() {
         return UIManager::Instance().FindWnd(Wnd::VillaFishLevel)->FindInChildren<UIFishLevelItem>();
