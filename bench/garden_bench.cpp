@@ -21,9 +21,10 @@ void GardenDrawing(benchmark::State& state) {
     TempFolder data;
     Driver driver{{.host = {.persistentFolder = data.Path()}}};
     Log::SetPrintedLevel(LogLevel::Error);
-    driver.Run("boot\n put CurrentExhibition.Villa.VillaTreeList \"[{'Id':14,'ProtoId':1,'Level':4,'Status':3},"
-               "{'Id':24,'ProtoId':2,'Level':4,'Status':3},{'Id':34,'ProtoId':3,'Level':4,'Status':3}]\"\n"
-               " hall\n look-at-garden 0 12\n wait 1");
+    driver.Run(
+        "boot\n put CurrentExhibition.Villa.VillaTreeList \"[{'Id':14,'ProtoId':1,'Level':4,'Status':3},"
+        "{'Id':24,'ProtoId':2,'Level':4,'Status':3},{'Id':34,'ProtoId':3,'Level':4,'Status':3}]\"\n"
+        " hall\n look-at-garden 0 12\n wait 1");
     const auto draw = [&] {
         renderer.Draw(kWindowWidth, kWindowHeight);
         renderer.Finish();
