@@ -165,6 +165,27 @@ TEST_F(HallWindow, AVideoForATableSoldForDiamondsLeavesTheGold) {
             expect CurrentExhibition.RoomList.1.TableList.count 1)");
 }
 
+TEST_F(HallWindow, AVideoThatEndsAfterItsTableHasGoneStillBuysIt) {
+    Play("boot\nfurnish 1 1\nput CurrentExhibition.Gold 999");
+    for (const PExhibitionTable& row : Rows<PExhibitionTable>()) {
+        auto& forGold = const_cast<PExhibitionTable&>(row);
+        forGold.unlock_cost_type = Const::REWARD_ITEM_GOLD;
+        forGold.unlock_cost_count = 1000;
+        forGold.adv_show_rate = 50;
+    }
+    Play("hall\nlook 0 -6\nwait 0.1\ntap m_TableList/#0/m_BuyAdvBut\nuntil PlaceholderVideoWnd");
+    std::erase_if(ExhibitionCtrl::Instance().TableList, [](const Ref<ExhibitionTableCtrl>& table) {
+        if (table->table)
+            return false;
+        table->GetNode().Destroy();
+        return true;
+    });
+    Play(R"(until-gone PlaceholderVideoWnd
+            wait 0.3
+            expect CurrentExhibition.Gold 0
+            expect CurrentExhibition.RoomList.1.TableList.count 1)");
+}
+
 using Festivals = SaveTest;
 
 TEST_F(Festivals, HaveARecordFromTheirFirstMidnightUntilTheirLastDayBegins) {
