@@ -21,6 +21,16 @@ protected:
         UIManager::Instance().OpenWndBy(Wnd::Exhibition);
     }
 
+    /// Every table for sale at that price, or for half of it and a video.
+    static void PriceEveryTable(int currency, int price) {
+        for (const PExhibitionTable& row : Rows<PExhibitionTable>()) {
+            auto& forSale = const_cast<PExhibitionTable&>(row);
+            forSale.unlock_cost_type = currency;
+            forSale.unlock_cost_count = price;
+            forSale.adv_show_rate = 50;
+        }
+    }
+
     static void SetLevel(int level) {
         Hall().Level = level;
         SendNotification(EXHIBITION_LEVEL_UP);
@@ -148,12 +158,7 @@ TEST_F(HallWindow, TheScrollIgnoresTapsWhileItUnrollsAndClosesItselfLater) {
 
 TEST_F(HallWindow, AVideoForATableSoldForDiamondsLeavesTheGold) {
     Play("boot\nfurnish 1 1\nput CurrentExhibition.Gold 999\nput CurrentExhibition.diamond 60");
-    for (const PExhibitionTable& row : Rows<PExhibitionTable>()) {
-        auto& forDiamonds = const_cast<PExhibitionTable&>(row);
-        forDiamonds.unlock_cost_type = Const::REWARD_ITEM_DIAMOND;
-        forDiamonds.unlock_cost_count = 100;
-        forDiamonds.adv_show_rate = 50;
-    }
+    PriceEveryTable(Const::REWARD_ITEM_DIAMOND, 100);
     Play(R"(hall
             look 0 -6
             wait 0.1
@@ -167,12 +172,7 @@ TEST_F(HallWindow, AVideoForATableSoldForDiamondsLeavesTheGold) {
 
 TEST_F(HallWindow, AVideoThatEndsAfterItsTableHasGoneStillBuysIt) {
     Play("boot\nfurnish 1 1\nput CurrentExhibition.Gold 999");
-    for (const PExhibitionTable& row : Rows<PExhibitionTable>()) {
-        auto& forGold = const_cast<PExhibitionTable&>(row);
-        forGold.unlock_cost_type = Const::REWARD_ITEM_GOLD;
-        forGold.unlock_cost_count = 1000;
-        forGold.adv_show_rate = 50;
-    }
+    PriceEveryTable(Const::REWARD_ITEM_GOLD, 1000);
     Play("hall\nlook 0 -6\nwait 0.1\ntap m_TableList/#0/m_BuyAdvBut\nuntil PlaceholderVideoWnd");
     std::erase_if(ExhibitionCtrl::Instance().TableList, [](const Ref<ExhibitionTableCtrl>& table) {
         if (table->table)
