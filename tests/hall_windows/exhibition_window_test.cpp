@@ -21,6 +21,16 @@ protected:
         UIManager::Instance().OpenWndBy(Wnd::Exhibition);
     }
 
+    /// Every table for sale at that price, or for half of it and a video.
+    static void PriceEveryTable(int currency, int price) {
+        for (const PExhibitionTable& row : Rows<PExhibitionTable>()) {
+            auto& forSale = const_cast<PExhibitionTable&>(row);
+            forSale.unlock_cost_type = currency;
+            forSale.unlock_cost_count = price;
+            forSale.adv_show_rate = 50;
+        }
+    }
+
     static void SetLevel(int level) {
         Hall().Level = level;
         SendNotification(EXHIBITION_LEVEL_UP);
@@ -148,12 +158,7 @@ TEST_F(HallWindow, TheScrollIgnoresTapsWhileItUnrollsAndClosesItselfLater) {
 
 TEST_F(HallWindow, AVideoForATableSoldForDiamondsLeavesTheGold) {
     Play("boot\nfurnish 1 1\nput CurrentExhibition.Gold 999\nput CurrentExhibition.diamond 60");
-    for (const PExhibitionTable& row : Rows<PExhibitionTable>()) {
-        auto& forDiamonds = const_cast<PExhibitionTable&>(row);
-        forDiamonds.unlock_cost_type = Const::REWARD_ITEM_DIAMOND;
-        forDiamonds.unlock_cost_count = 100;
-        forDiamonds.adv_show_rate = 50;
-    }
+    PriceEveryTable(Const::REWARD_ITEM_DIAMOND, 100);
     Play(R"(hall
             look 0 -6
             wait 0.1
@@ -162,6 +167,22 @@ TEST_F(HallWindow, AVideoForATableSoldForDiamondsLeavesTheGold) {
             include stone/watch_video.steps
             expect CurrentExhibition.Gold 999
             expect CurrentExhibition.diamond 0
+            expect CurrentExhibition.RoomList.1.TableList.count 1)");
+}
+
+TEST_F(HallWindow, AVideoThatEndsAfterItsTableHasGoneStillBuysIt) {
+    Play("boot\nfurnish 1 1\nput CurrentExhibition.Gold 999");
+    PriceEveryTable(Const::REWARD_ITEM_GOLD, 1000);
+    Play("hall\nlook 0 -6\nwait 0.1\ntap m_TableList/#0/m_BuyAdvBut\nuntil PlaceholderVideoWnd");
+    std::erase_if(ExhibitionCtrl::Instance().TableList, [](const Ref<ExhibitionTableCtrl>& table) {
+        if (table->table)
+            return false;
+        table->GetNode().Destroy();
+        return true;
+    });
+    Play(R"(until-gone PlaceholderVideoWnd
+            wait 0.3
+            expect CurrentExhibition.Gold 0
             expect CurrentExhibition.RoomList.1.TableList.count 1)");
 }
 

@@ -28,15 +28,18 @@ bool IsForSale(const ExhibitionTableCtrl& table) {
     return table.room && !table.table;
 }
 
-bool Buy(const ExhibitionTableCtrl& table, bool adv) {
-    const bool bought = ExhibitionProxy::Instance().UnlockTable(table.pTable, adv);
+bool Buy(const PExhibitionTable* row, bool adv) {
+    const bool bought = ExhibitionProxy::Instance().UnlockTable(row, adv);
     if (bought)
         PostSound("Play_JieSuoZhanTai");
     return bought;
 }
 
-void BuyAfterVideo(const ExhibitionTableCtrl& table) {
-    if (IsForSale(table) && Buy(table, /*adv=*/true) && table.pTable->unlock_cost_type == Const::REWARD_ITEM_GOLD)
+/// Goes by the row and the save alone: the video may end after the hall and its tables have gone.
+void BuyAfterVideo(const PExhibitionTable* row) {
+    if (Hall().GetTableByProtoId(row->id))
+        return;
+    if (Buy(row, /*adv=*/true) && row->unlock_cost_type == Const::REWARD_ITEM_GOLD)
         ExhibitionProxy::Instance().AdvAddCoin(-Hall().Gold);
 }
 
@@ -116,7 +119,7 @@ void UI_ExhibitionTableUnlockCtrl::UpdateUnlockState() {
 }
 
 void UI_ExhibitionTableUnlockCtrl::OnUnLockTableClick() {
-    if (!tableCtrl || !IsForSale(*tableCtrl) || Buy(*tableCtrl, /*adv=*/false))
+    if (!tableCtrl || !IsForSale(*tableCtrl) || Buy(tableCtrl->pTable, /*adv=*/false))
         return;
     if (m_BuyAdvBut->GetNode().IsActive())
         UIHelper::ShowTips("cs_showtips_17");
@@ -124,8 +127,10 @@ void UI_ExhibitionTableUnlockCtrl::OnUnLockTableClick() {
 }
 
 void UI_ExhibitionTableUnlockCtrl::OnAdvButClick() {
+    if (!tableCtrl)
+        return;
     Log::Error("播放广告");
-    PlayAdAndReport(AdPlacement::ZhanTaiJieSuo, GrantOn::Reward, [table = tableCtrl] { BuyAfterVideo(*table); });
+    PlayAdAndReport(AdPlacement::ZhanTaiJieSuo, GrantOn::Reward, [row = tableCtrl->pTable] { BuyAfterVideo(row); });
 }
 
 void UI_ExhibitionTableUnlockCtrl::CloseWnd() {
