@@ -3,8 +3,6 @@
 #include "foundation/notify/ex_notify.h"
 #include "foundation/save/user_manager.h"
 #include "guide/steps/step.h"
-#include "hall/exhibition_ctrl.h"
-#include "hall/tables/exhibition_table_ctrl.h"
 #include "stone/booth/booth_manager.h"
 #include "stone/booth/stone_item_ctrl.h"
 #include "workshop/carving/carve_item_ctrl.h"
@@ -65,13 +63,8 @@ GUIDE_STEP(D_FirstEnter) {
 }
 
 GUIDE_STEP(C_OpenTable) {
-    // With two first tables in the hall the lesson could not tell which one it teaches.
-    const auto& tables = ExhibitionCtrl::Instance().TableList;
-    const auto isFirst = [](const Ref<ExhibitionTableCtrl>& table) {
-        return table->pTable->id == Const::GUIDE_FIRST_TABLE;
-    };
-    if (std::ranges::count_if(tables, isFirst) == 1)
-        PointAtTable(step, **std::ranges::find_if(tables, isFirst));
+    if (const Ref<ExhibitionTableCtrl> table = FindHallTable(Const::GUIDE_FIRST_TABLE))
+        PointAtTable(step, *table);
 }
 
 GUIDE_STEP(D_BoothOption) {
