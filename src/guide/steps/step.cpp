@@ -50,11 +50,16 @@ bool IsHallCovered() {
 }
 
 Ref<ExhibitionTableCtrl> FindHallTable(int tableId) {
+    Ref<ExhibitionTableCtrl> found;
     for (const Ref<ExhibitionTableCtrl>& table : ExhibitionCtrl::Instance().TableList) {
-        if (table->pTable->id == tableId)
-            return table;
+        if (table->pTable->id != tableId)
+            continue;
+        // With two of them a lesson could not tell which one it is about.
+        if (found)
+            return {};
+        found = table;
     }
-    return {};
+    return found;
 }
 
 Ref<StoneItemCtrl> FindCoredStone() {

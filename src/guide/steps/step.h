@@ -58,7 +58,7 @@ bool IsInHall();
 /// Whether a window is in the way of a lesson that starts in the hall.
 bool IsHallCovered();
 
-/// The hall's table of that row, or nothing.
+/// The hall's one table of that row, or nothing when it has none or several.
 Ref<ExhibitionTableCtrl> FindHallTable(int tableId);
 
 /// The stone that holds the booth's jade, or nothing.
