@@ -264,7 +264,9 @@ TEST_F(GardenInTheGame, ATreeIsBoughtOnceWithEnoughStarsAndTheGuidesFreeTreePays
 
 TEST_F(GardenInTheGame, CountdownsCutTheFractionOfASecondSoNoneReadsSixtySeconds) {
     Boot("[{'Id':11,'ProtoId':1,'Level':1,'Status':2,'GrowthEndTime':4102444800}]", "[]");
-    Play("hall\n look-at-garden -4.28 9.79\n tap VillaLib/Slot_1\n until VillaGrowingDetailWnd");
+    Play(
+        "put CurrentExhibition.Level 9\n hall\n tap ExhibitionWnd/m_VillaLibBtn\n until VillaLibWnd\n"
+        " until-gone TransitionPanel\n reveal VillaLib/Slot_1\n tap VillaLib/Slot_1\n until VillaGrowingDetailWnd");
     const int64_t second = DateTime::Now().UnixSeconds() + 10;
     Service<Clock>().SetWall(DateTime::FromUnixSeconds(second).AddSeconds(0.4), 1);
     const std::shared_ptr<UVillaTree> tree = TreeOf(1);
