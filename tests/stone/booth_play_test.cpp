@@ -50,8 +50,10 @@ TEST_F(BoothPlay, EveryStoneTakesBothWindows) {
 TEST_F(BoothPlay, TheCoreMovesToTheChosenStoneAndLeavesWithTheBooth) {
     Play("enter-booth 10");
     const auto stones = std::map(Booth().stoneCtrlDict);
-    const auto holder = std::ranges::find_if(stones, [](const auto& entry) { return entry.second->uStone->IsHaveCore; });
-    const auto chosen = std::ranges::find_if(stones, [](const auto& entry) { return !entry.second->uStone->IsHaveCore; });
+    const auto holder =
+        std::ranges::find_if(stones, [](const auto& entry) { return entry.second->uStone->IsHaveCore; });
+    const auto chosen =
+        std::ranges::find_if(stones, [](const auto& entry) { return !entry.second->uStone->IsHaveCore; });
     ASSERT_TRUE(holder != stones.end() && chosen != stones.end());
     const int core = holder->second->uStone->CoreId;
 
@@ -83,7 +85,8 @@ TEST_F(BoothPlay, TheCoreMovesToTheChosenStoneAndLeavesWithTheBooth) {
 TEST_F(BoothPlay, TheMasterHelpsOnlyFromBooth25AndBelowTheDiamondLevel) {
     for (const auto& [booth, offers] : {std::pair{22, false}, {25, true}, {201, false}}) {
         SCOPED_TRACE(booth);
-        Play(fmt::format("enter-booth {}\n{} BoothAreaWnd/m_AnimShiFu", booth, offers ? "expect-shown" : "expect-hidden"));
+        Play(fmt::format("enter-booth {}\n{} BoothAreaWnd/m_AnimShiFu", booth,
+                         offers ? "expect-shown" : "expect-hidden"));
         SendNotification(BOOTH_CLOSE);
     }
 }
