@@ -47,6 +47,50 @@ TEST_F(BoothPlay, EveryStoneTakesBothWindows) {
     EXPECT_THAT(untried, testing::IsEmpty());
 }
 
+TEST_F(BoothPlay, TheCoreMovesToTheChosenStoneAndLeavesWithTheBooth) {
+    Play("enter-booth 10");
+    const auto stones = std::map(Booth().stoneCtrlDict);
+    const auto holder =
+        std::ranges::find_if(stones, [](const auto& entry) { return entry.second->uStone->IsHaveCore; });
+    const auto chosen =
+        std::ranges::find_if(stones, [](const auto& entry) { return !entry.second->uStone->IsHaveCore; });
+    ASSERT_TRUE(holder != stones.end() && chosen != stones.end());
+    const int core = holder->second->uStone->CoreId;
+
+    Booth().SetHaveCore(*chosen->second->uStone, 2);
+    std::set<int> plainCores;
+    for (const auto& [slot, stone] : stones) {
+        const UStone& record = *stone->uStone;
+        EXPECT_EQ(record.IsHaveCore, slot == chosen->first);
+        EXPECT_EQ(record.iHaveCoreJMJIndex, record.IsHaveCore ? 2 : 0);
+        if (record.IsHaveCore)
+            EXPECT_EQ(record.CoreId, core);
+        else
+            plainCores.insert(record.CoreId);
+    }
+    EXPECT_EQ(plainCores.size(), 1);
+    EXPECT_FALSE(plainCores.contains(core));
+
+    Booth().iCurrentSlot = chosen->first;
+    chosen->second->uStone->iOpenWindowCount = 2;
+    EXPECT_TRUE(Booth().IsHaveCoreJMJIndex());
+    Booth().iMayStoneCoreProtectCount = 1;
+    SendNotification(BOOTH_CLOSE);
+    EXPECT_FALSE(Booth().CurrentStoneCtrl());
+    EXPECT_FALSE(Booth().CurrentUStone());
+    EXPECT_FALSE(Booth().IsHaveCoreJMJIndex());
+    EXPECT_EQ(Booth().iMayStoneCoreProtectCount, 1);
+}
+
+TEST_F(BoothPlay, TheMasterHelpsOnlyFromBooth25AndBelowTheDiamondLevel) {
+    for (const auto& [booth, offers] : {std::pair{22, false}, {25, true}, {201, false}}) {
+        SCOPED_TRACE(booth);
+        Play(fmt::format("enter-booth {}\n{} BoothAreaWnd/m_AnimShiFu", booth,
+                         offers ? "expect-shown" : "expect-hidden"));
+        SendNotification(BOOTH_CLOSE);
+    }
+}
+
 TEST_F(BoothPlay, ARefillBringsTheSawThatLackOfPowerKeptAway) {
     Play("enter-booth 1");
     Booth().uTorch.fTorchPower = 19.9f;

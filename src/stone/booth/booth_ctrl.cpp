@@ -27,9 +27,16 @@ std::string_view BackdropOf(const PBooth& booth) {
     case PExhibitionTable::kWealthGod:
         return "T_CS_BG.png";
     }
-    if (booth.level == 1)
+    switch (booth.level) {
+    case 1:
         return "T_SelectStone_BG_First.png";
-    return booth.level == 2 ? "T_SelectStone_BG_Middle.png" : "T_SelectStone_BG_High.png";
+    case 2:
+        return "T_SelectStone_BG_Middle.png";
+    case 3:
+    case 4:
+        return "T_SelectStone_BG_High.png";
+    }
+    return "";
 }
 
 } // namespace
