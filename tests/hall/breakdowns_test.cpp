@@ -1,7 +1,11 @@
+#include "foundation/const.h"
+#include "foundation/notify/ex_notify.h"
 #include "foundation/save/user_manager.h"
+#include "foundation/tables/config.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/util/util.h"
 #include "hall/repairs/repair_table_proxy.h"
+#include "platform/core/time.h"
 #include "support/game_test.h"
 #include "support/save_test.h"
 
@@ -67,6 +71,25 @@ TEST_F(Breakdowns, NothingBreaksWithJadeInOnlyTwoRooms) {
     StartAfter(9000, /*onlineMinutes=*/0);
     Play("wait 1");
     EXPECT_THAT(BrokenIn(), testing::IsEmpty());
+}
+
+// The cool-down of a free repair: pulled in after the clock was set back, and free again once its end has passed.
+TEST_F(Breakdowns, TheRepairCoolDownFollowsItsSavedEnd) {
+    Play("boot\nfurnish 3 1\nhall");
+    const int coolDown = ConfigInt(Const::KEY_REPAIR_TABLE_CD_TIME);
+
+    Hall().RepairTableCDEndTime = Util::NowUnixTime() + coolDown * 10;
+    StartAfter(0);
+    EXPECT_NEAR(Hall().RepairTableCDEndTime, Util::NowUnixTime() + coolDown, 1);
+    EXPECT_NEAR(RepairTableProxy::Instance().CDEndTime - Time::UnscaledElapsed(), coolDown, 1);
+
+    Hall().RepairTableCDEndTime = Util::NowUnixTime() + 30;
+    SendNotification(APPLICATION_RESUME);
+    EXPECT_NEAR(RepairTableProxy::Instance().CDEndTime - Time::UnscaledElapsed(), 30, 1);
+
+    Hall().RepairTableCDEndTime = Util::NowUnixTime() - 1;
+    SendNotification(APPLICATION_RESUME);
+    EXPECT_EQ(RepairTableProxy::Instance().CDEndTime, 0);
 }
 
 } // namespace

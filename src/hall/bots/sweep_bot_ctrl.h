@@ -20,7 +20,7 @@ public:
 
     /// The round has no end. Nothing only when the hall has none of its tables.
     Ref<ExhibitionTableCtrl> GetNextTable();
-    /// Takes in the perks as they are now: bots are placed before the garden has counted its birds.
+    /// Takes in the perks as they are now, so that a perk won since the bot was placed counts from its next table.
     void UpdateMaxWorkTime();
 
     FSM<SweepBotCtrl> fsm{*this};
