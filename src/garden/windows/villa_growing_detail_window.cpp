@@ -33,7 +33,6 @@ namespace {
 
 constexpr double kUpEffectSeconds = 1;
 constexpr int kAdCoolDownSeconds = 5 * kSecondsInMinute;
-constexpr Color kDisabledFace{0.62f, 0.62f, 0.62f, 1};
 
 /// Clones a template under a list's content, active.
 Ref<Node> AddToList(const Ref<Node>& cell, const Ref<ScrollView>& list) {
@@ -364,9 +363,10 @@ void UI_SpeedItem::CurrencyState() {
     const bool coolingDown = IsAdv() && !m_SpeedText->GetNode().IsActive();
     m_SpeedButton->interactable =
         affordable && UsesADay() - speedTimes->Times >= 1 && tree->Status == UVillaTree::kGrowing && !coolingDown;
-    // The video's face lies over the button, so it greys with it.
+    // The video's face lies over the button and would keep its colour: while the button is disabled it steps aside,
+    // so that the button's own grey shows as on its neighbours.
     if (const Ref<Image> face = m_SpeedAdv->GetComponent<Image>())
-        face->color = m_SpeedButton->interactable ? kWhite : kDisabledFace;
+        face->color = kWhite.WithAlpha(m_SpeedButton->interactable ? 1 : 0);
 }
 
 void UI_SpeedItem::AdvButtonStat() {
