@@ -13,16 +13,16 @@
 #include "foundation/ui/ui_helper.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/util.h"
-#include "garden/birds/bird_line.h"
 #include "garden/trees/tree_rows.h"
 #include "garden/villa_lib_proxy.h"
+#include "garden/windows/bird_windows.h"
 #include "hall/records/exhibition.h"
 #include "hall/wall_timers.h"
+#include "hall_windows/pins/hall_pin.h"
 #include "hall_windows/price_look.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
-#include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
@@ -33,13 +33,6 @@ namespace {
 
 constexpr double kUpEffectSeconds = 1;
 constexpr int kAdCoolDownSeconds = 5 * kSecondsInMinute;
-
-/// Clones a template under a list's content, active.
-Ref<Node> AddToList(const Ref<Node>& cell, const Ref<ScrollView>& list) {
-    const Ref<Node> clone = Instantiate(*cell, Ref<Node>(list->content->GetNode()));
-    clone->SetActive(true);
-    return clone;
-}
 
 void ClearList(const Ref<ScrollView>& list) {
     list->content->GetNode().DestroyChildren();
@@ -233,7 +226,7 @@ void UI_VillaGrowingDetailLogic::BuildSpeedItems() {
         const std::vector<std::string> fields = Split(entries[index], ':');
         if (fields.size() != 3)
             continue;
-        const Ref<Node> item = AddToList(m_SpeedItem, m_ScrollView);
+        const Ref<Node> item = ShowCopy(*m_SpeedItem, &m_ScrollView->content->GetNode());
         item->GetComponent<UI_SpeedItem>()->Init(uTree, {fields[0], fields[1], fields[2]}, index);
     }
 }
@@ -259,9 +252,7 @@ void UI_VillaGrowingDetailLogic::ShowBird() {
                                                        Const::SPRITE_ATLAS_JADEBOOK, pVillaRuiniao->icon);
         m_HaveBirdName->SetText(LocaleManager::GetTableTranslateString(*pVillaRuiniao, "name"));
         ClearList(m_birdScrollView);
-        const std::string lines = LocaleManager::GetTableTranslateString(*pVillaRuiniao, "attribute_description");
-        for (const std::string& line : Split(lines, '-'))
-            AddToList(m_date, m_birdScrollView)->GetComponent<UI_Date>()->Init(line);
+        ShowBonusLines(*pVillaRuiniao, *m_date, *m_birdScrollView);
     }
     UpdateBirdTime();
 }
