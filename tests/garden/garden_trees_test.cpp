@@ -2,6 +2,7 @@
 #include "foundation/tables/config.h"
 #include "foundation/ui/ui_helper.h"
 #include "foundation/ui/ui_manager.h"
+#include "garden/trees/tree_label.h"
 #include "garden/trees/tree_rows.h"
 #include "garden/trees/villa_item_ctrl.h"
 #include "garden/villa_lib_ctrl.h"
@@ -12,6 +13,7 @@
 #include "hall/records/exhibition.h"
 #include "hall/wall_timers.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
 #include "support/game_test.h"
 #include "support/save_test.h"
 
@@ -277,6 +279,53 @@ TEST_F(GardenInTheGame, CountdownsCutTheFractionOfASecondSoNoneReadsSixtySeconds
         "expect-text "
         "VillaGrowingDetailWnd/Root/m_Detail/m_ScrollView/Viewport/Content/#0/m_SpeedButton/m_SpeedAdv/m_Time 01:59\n"
         "expect-text VillaGrowingDetailWnd/Root/m_Detail/m_GrowingProgress/m_ProgressText 1分59秒");
+}
+
+TEST_F(GardenInTheGame, EachTreeLabelShowsItsTreesStateAndNoneRemainsAtTheLastLevel) {
+    Boot(
+        "[{'Id':21,'ProtoId':2,'Level':1,'Status':1},{'Id':31,'ProtoId':3,'Level':1,'Status':2,'GrowthEndTime':"
+        "4102444800}]",
+        "[]");
+    Play(
+        "put CurrentExhibition.Level 9\n hall\n tap ExhibitionWnd/m_VillaLibBtn\n until VillaLibWnd\n"
+        " until-gone TransitionPanel");
+    const PVillaFairyTree& peach = *FindRow<PVillaFairyTree>(1);
+    ASSERT_LT(Hall().GetStars(), peach.condition);
+    Play(fmt::format(
+        "expect-shown VillaLibWnd/m_ItemList/#0/m_lock\n expect-hidden VillaLibWnd/m_ItemList/#0/m_plus\n"
+        " expect-text VillaLibWnd/m_ItemList/#0/m_starText {}\n"
+        " expect-shown VillaLibWnd/m_ItemList/#1/m_UpText\n expect-hidden VillaLibWnd/m_ItemList/#1/m_growing\n"
+        " expect-shown VillaLibWnd/m_ItemList/#2/m_growing\n expect-text VillaLibWnd/m_ItemList/#2/m_growingText *天*",
+        peach.condition));
+
+    const Ref<Node> pineLabel = UIManager::Instance().FindWnd(Wnd::VillaLib)->Find("SceneUI/m_ItemList")->Child(2);
+    TreeOf(3)->Status = UVillaTree::kFullGrown;
+    SendNotification(VILLA_TREE_CHANGED, FindRow<PVillaFairyTree>(2));
+    Play("wait 0.2\n expect-shown VillaLibWnd/m_ItemList/#2/m_growing");
+    SendNotification(VILLA_TREE_CHANGED, FindRow<PVillaFairyTree>(3));
+    Play("expect-hidden VillaLibWnd/m_ItemList/#2/m_growing\n expect-hidden VillaLibWnd/m_ItemList/#2/m_UpText");
+    EXPECT_TRUE(pineLabel->GetComponent<UI_VillaItemCtrl>()) << "it goes a tenth of a second later";
+    Play("wait 0.2");
+    EXPECT_FALSE(pineLabel->GetComponent<UI_VillaItemCtrl>());
+    EXPECT_TRUE(pineLabel->IsActive()) << "an empty label stays until the window closes";
+}
+
+TEST_F(GardenInTheGame, TheAtlasCountsABirdGreetedOnAnyTreeWhileItsPageJudgesByItsFirstRecord) {
+    Boot("[{'Id':11,'ProtoId':1,'Level':1,'Status':1},{'Id':22,'ProtoId':2,'Level':2,'Status':1}]",
+         "[{'Id':1,'TreeProtoId':1,'State':0,'Camer':1,'New':1},{'Id':1,'TreeProtoId':2,'State':0,'Camer':0,'New':1}]");
+    Play(
+        "put CurrentExhibition.Level 9\n hall\n tap ExhibitionWnd/m_VillaLibBtn\n until VillaLibWnd\n"
+        " until-gone TransitionPanel\n expect-shown VillaLibWnd/m_ObRedpoint\n tap VillaLibWnd/m_CollectAtlasBtn\n"
+        " until VillaBirdAtlasWnd\n expect-shown VillaBirdAtlasWnd/m_ScrollView/Viewport/Content/#0/m_BirdData\n"
+        " expect-shown VillaBirdAtlasWnd/m_ScrollView/Viewport/Content/#0/m_newImage\n"
+        " tap VillaBirdAtlasWnd/m_ScrollView/Viewport/Content/#0/m_Button\n until VillaBirdDetailWnd\n"
+        " expect-shown VillaBirdDetailWnd/m_NoBirdData\n expect-hidden VillaBirdDetailWnd/m_BirdData\n"
+        " expect-text VillaBirdDetailWnd/m_ScrollView/Viewport/Content/#0/m_text 每次收取金币多得10枚\n"
+        " expect CurrentExhibition.Villa.VillaBirdList.0.New 0\n expect CurrentExhibition.Villa.VillaBirdList.1.New 0\n"
+        " expect-hidden VillaLibWnd/m_ObRedpoint");
+    const Ref<ScrollView> lines =
+        UIManager::Instance().FindWnd(Wnd::VillaBirdDetail)->Find<ScrollView>("Root/m_ScrollView");
+    EXPECT_EQ(lines->content->GetNode().ChildCount(), 1u) << "a bonus without a separator is one line";
 }
 
 } // namespace

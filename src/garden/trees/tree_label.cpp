@@ -1,7 +1,6 @@
 #include "garden/trees/tree_label.h"
 
 #include "channel/event_tracking.h"
-#include "foundation/cameras/rt_camera.h"
 #include "foundation/notify/ex_notify.h"
 #include "foundation/save/user_manager.h"
 #include "foundation/ui/ui_helper.h"
@@ -9,10 +8,10 @@
 #include "garden/trees/tree_rows.h"
 #include "garden/villa_lib_ctrl.h"
 #include "garden/villa_lib_proxy.h"
+#include "garden/windows/garden_pin.h"
 #include "hall/records/exhibition.h"
 #include "hall/wall_timers.h"
 #include "platform/animation/skeleton.h"
-#include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -122,11 +121,8 @@ void UI_VillaItemCtrl::Update() {
 }
 
 void UI_VillaItemCtrl::LateUpdate() {
-    if (!slot2DUI || !RTCamera::Find(RTCameraType::VillaLib))
-        return;
-    const Vec2 onScreen = RTCamera::CameraOf(RTCameraType::VillaLib).WorldToScreen(slot2DUI->Position());
-    if (const std::optional<Vec3> point = UIManager::Instance().UICamera()->ScreenToPlane(onScreen, GetNode()))
-        GetNode().SetPosition(*point);
+    if (slot2DUI)
+        PinOverGarden(GetNode(), slot2DUI->Position());
 }
 
 void UI_VillaItemCtrl::OnOpenDetail() {

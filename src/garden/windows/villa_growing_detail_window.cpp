@@ -13,16 +13,16 @@
 #include "foundation/ui/ui_helper.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/util.h"
-#include "garden/birds/bird_line.h"
 #include "garden/trees/tree_rows.h"
 #include "garden/villa_lib_proxy.h"
+#include "garden/windows/bird_windows.h"
 #include "hall/records/exhibition.h"
 #include "hall/wall_timers.h"
+#include "hall_windows/pins/hall_pin.h"
 #include "hall_windows/price_look.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
-#include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
@@ -33,14 +33,6 @@ namespace {
 
 constexpr double kUpEffectSeconds = 1;
 constexpr int kAdCoolDownSeconds = 5 * kSecondsInMinute;
-constexpr Color kDisabledFace{0.62f, 0.62f, 0.62f, 1};
-
-/// Clones a template under a list's content, active.
-Ref<Node> AddToList(const Ref<Node>& cell, const Ref<ScrollView>& list) {
-    const Ref<Node> clone = Instantiate(*cell, Ref<Node>(list->content->GetNode()));
-    clone->SetActive(true);
-    return clone;
-}
 
 void ClearList(const Ref<ScrollView>& list) {
     list->content->GetNode().DestroyChildren();
@@ -234,7 +226,7 @@ void UI_VillaGrowingDetailLogic::BuildSpeedItems() {
         const std::vector<std::string> fields = Split(entries[index], ':');
         if (fields.size() != 3)
             continue;
-        const Ref<Node> item = AddToList(m_SpeedItem, m_ScrollView);
+        const Ref<Node> item = ShowCopy(*m_SpeedItem, &m_ScrollView->content->GetNode());
         item->GetComponent<UI_SpeedItem>()->Init(uTree, {fields[0], fields[1], fields[2]}, index);
     }
 }
@@ -260,9 +252,7 @@ void UI_VillaGrowingDetailLogic::ShowBird() {
                                                        Const::SPRITE_ATLAS_JADEBOOK, pVillaRuiniao->icon);
         m_HaveBirdName->SetText(LocaleManager::GetTableTranslateString(*pVillaRuiniao, "name"));
         ClearList(m_birdScrollView);
-        const std::string lines = LocaleManager::GetTableTranslateString(*pVillaRuiniao, "attribute_description");
-        for (const std::string& line : Split(lines, '-'))
-            AddToList(m_date, m_birdScrollView)->GetComponent<UI_Date>()->Init(line);
+        ShowBonusLines(*pVillaRuiniao, *m_date, *m_birdScrollView);
     }
     UpdateBirdTime();
 }
@@ -364,9 +354,10 @@ void UI_SpeedItem::CurrencyState() {
     const bool coolingDown = IsAdv() && !m_SpeedText->GetNode().IsActive();
     m_SpeedButton->interactable =
         affordable && UsesADay() - speedTimes->Times >= 1 && tree->Status == UVillaTree::kGrowing && !coolingDown;
-    // The video's face lies over the button, so it greys with it.
+    // The video's face lies over the button and would keep its colour: while the button is disabled it steps aside,
+    // so that the button's own grey shows as on its neighbours.
     if (const Ref<Image> face = m_SpeedAdv->GetComponent<Image>())
-        face->color = m_SpeedButton->interactable ? kWhite : kDisabledFace;
+        face->color = kWhite.WithAlpha(m_SpeedButton->interactable ? 1 : 0);
 }
 
 void UI_SpeedItem::AdvButtonStat() {
