@@ -1,11 +1,13 @@
 #include "foundation/const.h"
 #include "foundation/localization/locale_manager.h"
+#include "foundation/save/user_manager.h"
 #include "garden/pond/fish_pond_ctrl.h"
 #include "garden/pond/fish_pond_tower.h"
 #include "garden/pond/task_jump.h"
 #include "garden/pond/windows/fish_task_window.h"
 #include "garden/pond/windows/offline_essence_window.h"
 #include "hall/records/exhibition.h"
+#include "rewards/records/vip_records.h"
 #include "support/save_test.h"
 
 namespace Quorvane {
@@ -144,6 +146,15 @@ TEST_F(OfflineEssence, TablesAtWorkTheShopAndSkinsInUseEarnEachMinute) {
     Hall().RoomList.push_back(room);
     Hall().WuNiuRoom.Status = UWuNiuRoom::kOpen;
     EXPECT_EQ(OfflineEssenceOf(10), 10 * 3 + 10 * 2 * 5);
+
+    // The VIP's offline bonus is a whole percentage of the whole amount, cut toward zero.
+    auto perk = std::make_shared<UVipReward>();
+    perk->key = "2";
+    perk->value = "15";
+    Player().NewVipSystemBook.RewardsList = {perk};
+    EXPECT_EQ(OfflineEssenceOf(10), 130 + 130 * 15 / 100);
+    Hall().WuNiuRoom.Status = 0;
+    EXPECT_EQ(OfflineEssenceOf(10), 30 + 4) << "30 x 15 % = 4.5";
 }
 
 TEST_F(OfflineEssence, AClaimPaysTheEssenceAndSaysSoTwice) {

@@ -31,12 +31,6 @@ class UI_OfflineIncomeLogic final : public UI_OfflineIncome {
     void HandleNotification(const NotifyArgs& args) override;
     void OnInitContext();
 
-    // Each adds its share to `totalGold`.
-    void CalcNormalOfflineIncome(int minute);
-    void CalcDigShopOfflineIncome(int minute);
-    void CalcWuNiuOfflineIncome(int minute);
-    void CalcBuildingOfflineIncome(int minute);
-
     void OnClaimBtnClick();
     void OnAdvClaimBtnClick();
 

@@ -1,22 +1,16 @@
 #include "garden/pond/windows/offline_essence_window.h"
 
-#include <algorithm>
-
 #include "channel/event_tracking.h"
 #include "channel/reported_ad.h"
 #include "foundation/save/user_manager.h"
-#include "foundation/tables/config.h"
-#include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_helper.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/window_names.h"
 #include "hall/records/exhibition.h"
-#include "hall/wall_timers.h"
+#include "hall_windows/offline/offline_earnings.h"
 #include "platform/core/format.h"
-#include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "rewards/vip/vip_system_proxy.h"
 
 namespace Quorvane {
 namespace {
@@ -30,27 +24,7 @@ void CloseWnd() {
 REGISTER_COMPONENT(UI_VillaOfflineIncomeLogic);
 
 int OfflineEssenceOf(int minutes) {
-    const UExhibition& hall = Hall();
-    int total = 0;
-    const int ofOneTable = minutes * ConfigInt(Const::KEY_OFFLINE_INCOME_PRODUCE_GOLD_SPEED);
-    for (const auto& room : hall.RoomList) {
-        for (const auto& table : room->TableList) {
-            if (table->Level >= 1)
-                total += ofOneTable;
-        }
-    }
-    Log::Info("normal totalEnssence={}", total);
-    if (hall.DigShop.Id > 0)
-        total += minutes * GetRow<PDigShop>(hall.DigShop.Level).output_gold;
-    Log::Info("digshop totalEssence={}", total);
-    if (hall.WuNiuRoom.Status == UWuNiuRoom::kOpen)
-        total += minutes * ConfigInt(Const::KEY_WUNIU_MAX_JADES) * ConfigInt(Const::KEY_WUNIU_TICKET_INCOME);
-    Log::Info("wuniu totalEssence={}", total);
-    for (const auto& skin : hall.BuildingSkins) {
-        if (skin->State == UBuildingSkin::kInUse)
-            total += minutes * GetRow<PBuildingSkin>(skin->ProtoId).offline_income;
-    }
-    return total;
+    return OfflineEarningsOf(minutes, {"normal totalEnssence=", "digshop totalEssence=", "wuniu totalEssence="});
 }
 
 void VillaOfflineIncomeProxy::ClaimOfflineIncome(int essence) {
@@ -69,9 +43,7 @@ void UI_VillaOfflineIncome::Init() {
 void UI_VillaOfflineIncomeLogic::Ready() {
     UIHelper::AddButtonClick(m_ClaimBtn, this, &UI_VillaOfflineIncomeLogic::OnClaim);
     UIHelper::AddButtonClick(m_AdvClaimBtn, this, &UI_VillaOfflineIncomeLogic::OnAdvClaim);
-    const int minutes = int(std::min<double>(MinutesAway(), ConfigInt(Const::KEY_OFFLINE_INCOME_MAX_TIME)));
-    const int total = OfflineEssenceOf(minutes);
-    totalEssence = total + total * VipSystemProxy::Instance().VipSystemRewards(VipSystemProxy::kOfflinePercent) / 100;
+    totalEssence = OfflineEssenceOf(OfflineEarningMinutes());
     MoretotalEssence = 2 * totalEssence;
     m_IncomeText->SetText(Format("x {0}", totalEssence));
     m_IncomeText2->SetText(Format("x {0}", MoretotalEssence));

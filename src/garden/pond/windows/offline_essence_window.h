@@ -31,8 +31,7 @@ public:
     void ClaimOfflineIncome(int essence);
 };
 
-/// The essence of `minutes` away, before the VIP bonus: what the hall's tables, shop, five-bull hall and buildings
-/// make.
+/// The essence of `minutes` away: what the hall would have earned in gold, VIP bonus included.
 int OfflineEssenceOf(int minutes);
 
 } // namespace Quorvane
