@@ -5,6 +5,7 @@
 #include "stone/booth/booth_manager.h"
 #include "stone/booth/stone_item_ctrl.h"
 #include "stone/gap_saw/gap_electric_saw_ctrl.h"
+#include "stone/torch/torch_ctrl.h"
 #include "stone/windows/rich_buyer.h"
 #include "support/game_test.h"
 
@@ -92,18 +93,28 @@ TEST_F(BoothPlay, TheMasterHelpsOnlyFromBooth25AndBelowTheDiamondLevel) {
 }
 
 TEST_F(BoothPlay, ARefillBringsTheSawThatLackOfPowerKeptAway) {
-    Play("enter-booth 1");
-    Booth().uTorch.fTorchPower = 19.9f;
-    Play("tap-stone plain");
-    SawWindow();
-    Play(R"(expect-shown SliceGapWnd/m_txtNO
-            expect-shown SliceGapWnd/m_hint1/no
-            tap SliceGapWnd/m_btnLife
-            double-tap PopSliceAddLifeWnd/m_btnAD
-            include stone/watch_video.steps
-            expect-text SliceGapWnd/m_txtSurplusNum 120/100)");
-    SawWindow();
-    Play("expect-shown SliceGapWnd/m_hint1/red");
+    // Before the first window, and after it, whose result stays on show while the saw comes.
+    for (const auto& [power, cut, shown, after] :
+         {std::tuple{19.9f, 0, "m_txtNO", "120/100"}, {20.0f, 1, "m_Fail", "100/100"}}) {
+        SCOPED_TRACE(cut);
+        Play("enter-booth 1");
+        Booth().uTorch.fTorchPower = power;
+        Play("tap-stone plain");
+        SawWindow();
+        Play(fmt::format(R"(expect-shown SliceGapWnd/{0}
+                            expect-shown SliceGapWnd/m_hint{1}/no
+                            tap SliceGapWnd/m_btnLife
+                            double-tap PopSliceAddLifeWnd/m_btnAD
+                            include stone/watch_video.steps
+                            expect-text SliceGapWnd/m_txtSurplusNum {2}
+                            expect-hidden SliceGapWnd/m_btnView)",
+                         shown, cut + 1, after));
+        if (cut)
+            Play("expect-shown SliceGapWnd/m_Fail");
+        SawWindow();
+        Play(fmt::format("expect-shown SliceGapWnd/m_hint{}/red", cut + 1));
+        SendNotification(BOOTH_CLOSE);
+    }
 }
 
 TEST_F(BoothPlay, TheGuidedBoothLetsGoOfAPlayerWithoutPower) {
@@ -140,6 +151,51 @@ TEST_F(BoothPlay, AGuidedSearchSucceedsAfterThreeSeconds) {
     Play("enter-booth 16\ntap-stone plain\nuntil BoothPreviewWnd");
     SendNotification(GUIDE_TORCH_CHECK_START);
     Play("wait 2.9\nexpect-hidden BoothPreviewWnd/m_Win\nwait 0.2\nexpect-shown BoothPreviewWnd/m_Win");
+}
+
+TEST_F(BoothPlay, TheSawsLateWordOnATorchVisitSparesTheNextStone) {
+    Play(R"(enter-booth 16
+            tap-stone plain
+            until BoothPreviewWnd
+            tap BoothPreviewWnd/m_btnBack
+            until BoothAreaWnd
+            tap-stone jade)");
+    const Ref<StoneItemCtrl> picked = Booth().CurrentStoneCtrl();
+    Play("wait 0.5\ntap-stone plain\nuntil BoothPreviewWnd\nwait 1");
+    EXPECT_EQ(Booth().CurrentStoneCtrl(), picked);
+    EXPECT_EQ(picked->uStone->currentStage, StoneStage::Preview);
+}
+
+TEST_F(BoothPlay, ATorchRefillOfferedStaysWhenTheSearchEnds) {
+    Play("enter-booth 16\ntap-stone plain\nuntil BoothPreviewWnd");
+    Booth().uTorch.realTorchPower = 0;
+    Play("wait 0.1\nexpect-shown BoothPreviewWnd/m_btnLife");
+    Booth().pBoothCtrl->torchCtrl->SetIdentifyCore();
+    Play("wait 0.1\nexpect-hidden BoothPreviewWnd/m_txtNO\nexpect-shown BoothPreviewWnd/m_btnLife");
+}
+
+TEST_F(BoothPlay, OnlyASaleStopsTheCrowdThatTheBuyerDraws) {
+    using testing::Contains;
+    using testing::Not;
+    Play("enter-booth 2 paired\ntap-stone maybe");
+    SawWindow();
+    Play("tap SliceGapWnd/m_btnView");
+    SawWindow();
+    Play("until SliceGapWnd/m_SellAnim");
+    driver.sounds.clear();
+    Play("tap SliceGapWnd/m_SellClose\nexpect-hidden SliceGapWnd/m_SellAnim\nexpect-shown SliceGapWnd/m_btnBuy");
+    EXPECT_THAT(driver.sounds, Contains("Stop_DaoJiShi"));
+    EXPECT_THAT(driver.sounds, Not(Contains("Stop_WeiGuanQunZhong")));
+    Play("tap SliceGapWnd/m_btnBack\nuntil BoothAreaWnd");
+    SendNotification(BOOTH_CLOSE);
+
+    // Left to run out, the countdown needs no stopping.
+    Play("enter-booth 16 paired\ntap-stone maybe\ninclude stone/sweep_torch.steps\nuntil BoothPreviewWnd/m_SellAnim");
+    driver.sounds.clear();
+    Play("until-gone BoothPreviewWnd/m_SellAnim 6\nexpect-shown BoothPreviewWnd/m_btnBuy");
+    EXPECT_THAT(driver.sounds, Contains("Play_TuHaoTuiChang"));
+    EXPECT_THAT(driver.sounds, Not(Contains("Stop_DaoJiShi")));
+    EXPECT_THAT(driver.sounds, Not(Contains("Stop_WeiGuanQunZhong")));
 }
 
 TEST_F(BoothPlay, APricedStoneIsHalvedTwiceAndPaidForOnce) {

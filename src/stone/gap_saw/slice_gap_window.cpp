@@ -197,7 +197,6 @@ void UI_SliceGapLogic::AddSliceLife() {
     UpdateProGress();
     if (isFirstEnter) {
         SetActiveBtn(false, false, false);
-        SetWinFail(false);
         Scene().pGapElectricSawCtrl->RunAction();
     }
 }
@@ -239,6 +238,7 @@ Routine UI_SliceGapLogic::UpdateSellAnim() {
 }
 
 void UI_SliceGapLogic::OnBackClick() {
+    m_SellAnim->SetActive(false);
     SendNotification(JMJ_IS_MOVE, false);
     SendNotification(BOOTH_GOBACK);
     SetActiveBtn(false, false, false);
@@ -247,6 +247,7 @@ void UI_SliceGapLogic::OnBackClick() {
 
 void UI_SliceGapLogic::OnViewClick() {
     isFirstEnter = false;
+    m_SellAnim->SetActive(false);
     if (!Power().IsHavePower() && !Stone().IsOpenWindow()) {
         PowerNo();
         return;

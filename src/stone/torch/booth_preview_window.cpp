@@ -73,6 +73,7 @@ void UI_BoothPreviewLogic::HandleNotification(const NotifyArgs& args) {
     } else if (args.NotifyID == BUY_STONE_CLOSE_PREVIEW) {
         OnBack();
     } else if (args.NotifyID == ADD_SLICE_LIFE) {
+        UIHelper::SetActive(false, m_txtNO, m_btnLife);
         BoothManager::Instance().uTorch.realTorchPower += static_cast<float>(ConfigInt(Const::KEY_AD_TORCH_LIFE));
         ShowPower();
     } else if (std::exchange(isBeginnerGuide, false)) {
@@ -96,7 +97,11 @@ void UI_BoothPreviewLogic::ShowPower() {
     m_progress->fillAmount = share;
     m_txtSurplusNum->SetText(Format("{0}", RoundToInt(power.realTorchPower)));
     UIHelper::SetActive(share > 0 && share <= kLowPowerShare, m_txtTop, m_lowPowerWarning);
-    UIHelper::SetActive(share <= 0 && !Stone().TorchIdentified(), m_txtNO, m_btnLife);
+    const bool isSpent = share <= 0 && !Stone().TorchIdentified();
+    m_txtNO->SetActive(isSpent);
+    // Only the refill and the way back take the button away again.
+    if (isSpent)
+        m_btnLife->SetActive(true);
 }
 
 void UI_BoothPreviewLogic::ShowResult() {
@@ -138,7 +143,7 @@ Routine UI_BoothPreviewLogic::GuideCheckIdentify() {
 
 void UI_BoothPreviewLogic::OnBackClick() {
     ShowNavBtns(false, false);
-    m_btnLife->SetActive(false);
+    UIHelper::SetActive(false, m_SellAnim, m_btnLife);
     SendNotification(BOOTH_GOBACK);
 }
 

@@ -71,8 +71,9 @@ Routine RichBuyer::MakeOffer(Action afterSale) {
     while (answer_ == Answer::None && Time::Elapsed() < deadline)
         co_await NextFrame();
     if (answer_ == Answer::None) {
+        // The countdown has run to its end, and its sound with it; the buyer's exit quiets the crowd.
         PostSound("Play_TuHaoTuiChang");
-        Refuse();
+        End(Answer::Refused);
     }
 }
 
@@ -98,20 +99,26 @@ float RichBuyer::StartCountdown() {
 }
 
 void RichBuyer::Accept() {
+    PostSound("Stop_DaoJiShi");
     End(Answer::Accepted);
     Hall().AddCoin(OfferFor(Ticket()));
     MarkSaveChanged();
     SendNotification(GOLD_CHANGED);
     UIHelper::ShowTips("cs_showtips_20");
+    PostSound("Stop_DaoJiShi");
+    PostSound("Stop_WeiGuanQunZhong");
     ShowerCoins(afterSale_);
     QuestManager::Instance().Validate(Quest::Condition::Sell_Stone, 1);
+}
+
+void RichBuyer::Refuse() {
+    PostSound("Stop_DaoJiShi");
+    End(Answer::Refused);
 }
 
 void RichBuyer::End(Answer answer) {
     answer_ = answer;
     SetActive(false);
-    PostSound("Stop_DaoJiShi");
-    PostSound("Stop_WeiGuanQunZhong");
 }
 
 } // namespace Quorvane

@@ -27,7 +27,7 @@ private:
     /// Gives how long it runs.
     float StartCountdown();
     void Accept();
-    void Refuse() { End(Answer::Refused); }
+    void Refuse();
     void End(Answer answer);
 
     Answer answer_ = Answer::None;
