@@ -1,5 +1,6 @@
 #include "foundation/save/user_manager.h"
 #include "foundation/tables/table_manager.h"
+#include "foundation/util/util.h"
 #include "hall/buildings/building_detail_proxy.h"
 #include "support/game_test.h"
 
@@ -49,6 +50,16 @@ TEST_F(BuildingSkins, ADiamondSkinUnlockedByStarsTakesDiamondsOnly) {
     EXPECT_EQ(Hall().GetSkinByProtoId(52)->State, UBuildingSkin::kInDelivery);
     EXPECT_EQ(Hall().diamond, 0);
     EXPECT_EQ(Hall().Gold, gold);
+}
+
+TEST_F(BuildingSkins, TheDeliveryCounterFindsADeliveryThatNobodyAnnounced) {
+    Play("hall\n expect-hidden ExhibitionWnd/Deliveries");
+    Hall().BuildingSkins.push_back(
+        std::make_shared<UBuildingSkin>(UBuildingSkin{.ProtoId = 21,
+                                                      .BuildingId = 2,
+                                                      .State = UBuildingSkin::kInDelivery,
+                                                      .DeliveEndTime = Util::NowUnixTime() + 90}));
+    Play("wait 0.2\n expect-text Deliveries/Total/Text 1\n expect-text Deliveries/Time/Text 01:2*");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "hall/buildings/exhibition_fountain_ctrl.h"
 #include "hall/exhibition_ctrl.h"
 #include "hall/exhibition_proxy.h"
+#include "hall/gold_x2_adv_proxy.h"
 #include "hall/records/upgrade_rows.h"
 #include "hall/rooms/exhibition_room_ctrl.h"
 #include "hall/tables/exhibition_table_ctrl.h"
@@ -61,6 +62,20 @@ TEST_F(ExhibitionHall, SeatsFaceTheirTable) {
     for (const Ref<Arrow>& seat : FirstTable().visitSeats) {
         const Vec2 toTable = FirstTable().GetNode().Position() - seat->GetNode().Position();
         EXPECT_GT(glm::dot(seat->Forward(), glm::normalize(toTable)), 0.7f) << seat->Describe();
+    }
+}
+
+TEST_F(ExhibitionHall, AMarkerFacesTheQuarterItIsTurnedToAndOtherwiseUp) {
+    Play("boot");
+    const Ref<Arrow> marker = Node::Create("Marker")->AddComponent<Arrow>();
+    const struct {
+        float degrees;
+        Vec2 facing;
+    } cases[] = {{89.99999f, {-1, 0}}, {90, {-1, 0}}, {135, {0, 1}}, {180, {0, -1}},
+                 {-180, {0, -1}},      {270, {1, 0}}, {-90, {1, 0}}, {0, {0, 1}}};
+    for (const auto& [degrees, facing] : cases) {
+        marker->GetNode().SetLocalEuler({0, 0, degrees});
+        EXPECT_TRUE(marker->Forward() == facing) << degrees;
     }
 }
 
@@ -161,6 +176,19 @@ TEST_F(ExhibitionHall, TheFountainCountsWholeMinutesAwayAndPaysOnlyWhenFull) {
     Play("double-tap Environment/Fountain\n wait 1.2");
     EXPECT_EQ(Hall().Gold, 2 * ConfigInt(Const::KEY_FOUNTAIN_PRODUCE_MAX_GOLD));
     EXPECT_EQ(Hall().Exp, 0);
+}
+
+TEST_F(ExhibitionHall, AnAbsenceWithdrawsTheGoldOfferAndTheNextComesTwoMinutesLater) {
+    Play("hall");
+    const GoldX2AdvProxy& offer = GoldX2AdvProxy::Instance();
+    driver.Wait(121);
+    ASSERT_EQ(offer.mState, GoldX2AdvProxy::EState::WaitLeave);
+    Away(5);
+    EXPECT_EQ(offer.mState, GoldX2AdvProxy::EState::Idle);
+    driver.Wait(119);
+    EXPECT_EQ(offer.mState, GoldX2AdvProxy::EState::Idle);
+    driver.Wait(2);
+    EXPECT_EQ(offer.mState, GoldX2AdvProxy::EState::WaitLeave);
 }
 
 TEST_F(ExhibitionHall, TheBlessingBagFallsFromLevelFiveAndTheNextOnlyAfterItsCoolingTime) {

@@ -17,7 +17,9 @@ namespace {
 
 constexpr float kLeastWidth = 1.2f;
 constexpr float kTextMargins = 0.5f;
+constexpr int kAnyFaceLevel = 0; ///< A stop on the way, at no table.
 constexpr int kPoorestLevel = 1;
+constexpr int kMiddlingLevel = 2;
 constexpr int kFirstFineLevel = 3;
 
 const PDialogue* PickAny(const std::vector<const PDialogue*>& rows) {
@@ -37,9 +39,11 @@ std::vector<const PDialogue*> DialoguesOfType(int type) {
 
 const PDialogue* PickFace(std::vector<const PDialogue*> faces, int tableLevel) {
     std::erase_if(faces, [tableLevel](const PDialogue* face) {
-        if (tableLevel >= kFirstFineLevel)
-            return face->Dialogue == "T_Expre_But" || face->Dialogue == "T_Expre_Halo";
-        return tableLevel == kPoorestLevel && face->Dialogue == "T_Expre_Like";
+        if (tableLevel == kPoorestLevel)
+            return face->Dialogue == "T_Expre_Like";
+        if (tableLevel == kAnyFaceLevel || tableLevel == kMiddlingLevel)
+            return false;
+        return face->Dialogue == "T_Expre_But" || face->Dialogue == "T_Expre_Halo";
     });
     return PickAny(faces);
 }

@@ -9,6 +9,7 @@
 #include "hall/buildings/skin_look.h"
 #include "hall_windows/pins/hall_pin.h"
 #include "platform/core/format.h"
+#include "platform/core/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
@@ -18,6 +19,7 @@ namespace Quorvane {
 namespace {
 
 constexpr float kIconSize = 216;
+constexpr std::uint64_t kFramesBetweenLooks = 10;
 
 /// In the order of the save, which need not be that of their arrival.
 std::vector<std::shared_ptr<UBuildingSkin>> SkinsInDelivery() {
@@ -51,7 +53,8 @@ void UI_BuildingSkinDeliverCDCtrl::CheckNewDelive() {
 }
 
 void UI_BuildingSkinDeliverCDCtrl::LateUpdate() {
-    if (buildingSkin && !ShowDeliveryTime(*buildingSkin, TimeText))
+    // An idle widget also looks again now and then, for a delivery that began without a word to it.
+    if (buildingSkin ? !ShowDeliveryTime(*buildingSkin, TimeText) : Time::Frame() % kFramesBetweenLooks == 0)
         CheckNewDelive();
 }
 
