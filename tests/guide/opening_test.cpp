@@ -1,11 +1,41 @@
 #include <fmt/core.h>
 
+#include "drive/targets.h"
+#include "platform/scene/layout_rect.h"
 #include "support/game_test.h"
 
 namespace Quorvane {
 namespace {
 
 class GuidedOpening : public GameTest, public testing::WithParamInterface<int> {};
+
+/// Where a widget lies on the canvas.
+Rect CanvasRect(const Node& widget) {
+    const Rect local = widget.Layout()->LocalRect();
+    const Vec2 one(widget.ToWorld({local.min, 0}));
+    const Vec2 other(widget.ToWorld({local.max, 0}));
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
+TEST_F(GameTest, TheCircleAroundTheFirstTicketLeavesTheBoothsIncomeReadable) {
+    Play("hall guided\n follow-guide 4\n wait 1");
+    const Rect ring = CanvasRect(Target("BeginnerGuideWnd/m_Cycle/Image"));
+    // The drawn ring, with its glow, fills 105 of the 130 that its picture reaches from the middle.
+    const float reach = ring.Width() / 2 * 105 / 130;
+    for (const char* path : {"m_Basic/Desc/Text", "m_Basic/Desc/TicketIncome"}) {
+        const Rect words = CanvasRect(Target(path));
+        const Vec2 nearest = glm::clamp(ring.Center(), words.min, words.max);
+        EXPECT_GT(glm::distance(nearest, ring.Center()), reach) << path;
+    }
+}
+
+TEST_F(GameTest, TheHintToCarveHidesNeitherTheVerdictNorTheWordsOnTheJade) {
+    Play("hall guided\n follow-guide 13\n wait 1\n expect-shown BeginnerGuideWnd/m_Tip");
+    const Rect hint = CanvasRect(Target("BeginnerGuideWnd/m_Tip"));
+    for (const char* path : {"SliceResultWnd/m_txtDesc", "SliceResultWnd/m_JadeColor", "SliceResultWnd/m_JadeQuality",
+                             "SliceResultWnd/Star_1", "SliceResultWnd/Star_2", "SliceResultWnd/Star_3"})
+        EXPECT_FALSE(hint.Overlaps(CanvasRect(Target(path)))) << path;
+}
 
 TEST_P(GuidedOpening, LeadsFromAnEmptyFolderThroughTheFirstCoin) {
     driver.Options().seed = GetParam();
