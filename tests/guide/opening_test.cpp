@@ -29,12 +29,43 @@ TEST_F(GameTest, TheCircleAroundTheFirstTicketLeavesTheBoothsIncomeReadable) {
     }
 }
 
+/// The pointer's hint line lies over none of these.
+void ExpectTheHintClearOf(std::initializer_list<const char*> paths) {
+    const Rect hint = CanvasRect(Target("BeginnerGuideWnd/m_Tip"));
+    for (const char* path : paths)
+        EXPECT_FALSE(hint.Overlaps(CanvasRect(Target(path)))) << path;
+}
+
 TEST_F(GameTest, TheHintToCarveHidesNeitherTheVerdictNorTheWordsOnTheJade) {
     Play("hall guided\n follow-guide 13\n wait 1\n expect-shown BeginnerGuideWnd/m_Tip");
-    const Rect hint = CanvasRect(Target("BeginnerGuideWnd/m_Tip"));
-    for (const char* path : {"SliceResultWnd/m_txtDesc", "SliceResultWnd/m_JadeColor", "SliceResultWnd/m_JadeQuality",
-                             "SliceResultWnd/Star_1", "SliceResultWnd/Star_2", "SliceResultWnd/Star_3"})
-        EXPECT_FALSE(hint.Overlaps(CanvasRect(Target(path)))) << path;
+    ExpectTheHintClearOf({"SliceResultWnd/m_txtDesc", "SliceResultWnd/m_JadeColor", "SliceResultWnd/m_JadeQuality",
+                          "SliceResultWnd/Star_1", "SliceResultWnd/Star_2", "SliceResultWnd/Star_3"});
+}
+
+TEST_F(GameTest, TheHintToBuyTheLitStoneHidesNotTheTorchsVerdict) {
+    Play("hall\n lesson 91\n enter-booth 16 paired\n follow-guide 97\n wait 1\n expect-shown BeginnerGuideWnd/m_Tip");
+    ExpectTheHintClearOf({"BoothPreviewWnd/m_Win/Label", "BoothPreviewWnd/m_Win/Note"});
+}
+
+TEST_F(GameTest, TheHintToPlantTheFreeTreeHidesNotTheTreesWords) {
+    Play(R"(
+        boot
+        furnish 1 1
+        put CurrentExhibition.Level 8
+        put CurrentExhibition.Exp 38499
+        put NoPopUpToday 1
+        hall
+        lesson 100
+        lesson 108
+        lesson 123
+        include guide/pick_up_coin.steps
+        follow-guide 102
+        until-gone TransitionPanel
+        follow-guide 120
+        wait 1
+        expect-shown BeginnerGuideWnd/m_Tip
+    )");
+    ExpectTheHintClearOf({"VillaDetailWnd/m_desc"});
 }
 
 TEST_P(GuidedOpening, LeadsFromAnEmptyFolderThroughTheFirstCoin) {
