@@ -1,11 +1,72 @@
 #include <fmt/core.h>
 
+#include "drive/targets.h"
+#include "platform/scene/layout_rect.h"
 #include "support/game_test.h"
 
 namespace Quorvane {
 namespace {
 
 class GuidedOpening : public GameTest, public testing::WithParamInterface<int> {};
+
+/// Where a widget lies on the canvas.
+Rect CanvasRect(const Node& widget) {
+    const Rect local = widget.Layout()->LocalRect();
+    const Vec2 one(widget.ToWorld({local.min, 0}));
+    const Vec2 other(widget.ToWorld({local.max, 0}));
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
+TEST_F(GameTest, TheCircleAroundTheFirstTicketLeavesTheBoothsIncomeReadable) {
+    Play("hall guided\n follow-guide 4\n wait 1");
+    const Rect ring = CanvasRect(Target("BeginnerGuideWnd/m_Cycle/Image"));
+    // The drawn ring, with its glow, fills 105 of the 130 that its picture reaches from the middle.
+    const float reach = ring.Width() / 2 * 105 / 130;
+    for (const char* path : {"m_Basic/Desc/Text", "m_Basic/Desc/TicketIncome"}) {
+        const Rect words = CanvasRect(Target(path));
+        const Vec2 nearest = glm::clamp(ring.Center(), words.min, words.max);
+        EXPECT_GT(glm::distance(nearest, ring.Center()), reach) << path;
+    }
+}
+
+/// The pointer's hint line lies over none of these.
+void ExpectTheHintClearOf(std::initializer_list<const char*> paths) {
+    const Rect hint = CanvasRect(Target("BeginnerGuideWnd/m_Tip"));
+    for (const char* path : paths)
+        EXPECT_FALSE(hint.Overlaps(CanvasRect(Target(path)))) << path;
+}
+
+TEST_F(GameTest, TheHintToCarveHidesNeitherTheVerdictNorTheWordsOnTheJade) {
+    Play("hall guided\n follow-guide 13\n wait 1\n expect-shown BeginnerGuideWnd/m_Tip");
+    ExpectTheHintClearOf({"SliceResultWnd/m_txtDesc", "SliceResultWnd/m_JadeColor", "SliceResultWnd/m_JadeQuality",
+                          "SliceResultWnd/Star_1", "SliceResultWnd/Star_2", "SliceResultWnd/Star_3"});
+}
+
+TEST_F(GameTest, TheHintToBuyTheLitStoneHidesNotTheTorchsVerdict) {
+    Play("hall\n lesson 91\n enter-booth 16 paired\n follow-guide 97\n wait 1\n expect-shown BeginnerGuideWnd/m_Tip");
+    ExpectTheHintClearOf({"BoothPreviewWnd/m_Win/Label", "BoothPreviewWnd/m_Win/Note"});
+}
+
+TEST_F(GameTest, TheHintToPlantTheFreeTreeHidesNotTheTreesWords) {
+    Play(R"(
+        boot
+        furnish 1 1
+        put CurrentExhibition.Level 8
+        put CurrentExhibition.Exp 38499
+        put NoPopUpToday 1
+        hall
+        lesson 100
+        lesson 108
+        lesson 123
+        include guide/pick_up_coin.steps
+        follow-guide 102
+        until-gone TransitionPanel
+        follow-guide 120
+        wait 1
+        expect-shown BeginnerGuideWnd/m_Tip
+    )");
+    ExpectTheHintClearOf({"VillaDetailWnd/m_desc"});
+}
 
 TEST_P(GuidedOpening, LeadsFromAnEmptyFolderThroughTheFirstCoin) {
     driver.Options().seed = GetParam();

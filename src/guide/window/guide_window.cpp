@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/effects.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layouts.h"
 #include "platform/ui/text.h"
 
 namespace Quorvane {
@@ -33,6 +34,8 @@ constexpr Vec2 kHandLeavesScreenAt{320, -860};
 constexpr float kHintFromTarget = 330;
 constexpr float kHighestHint = 800;
 constexpr float kHintHeightOverDrags = 540;
+/// The name of a window's node that marks where the hint goes when the guide points into that window.
+constexpr std::string_view kHintPlace = "GuideHintPlace";
 
 /// The hand reaches in from the lower right, unless it has no room there.
 Vec3 HandMirroring(Vec2 target) {
@@ -41,6 +44,15 @@ Vec3 HandMirroring(Vec2 target) {
 
 float HintHeightBeside(Vec2 target) {
     return target.y + (target.y + kHintFromTarget > kHighestHint ? -kHintFromTarget : kHintFromTarget);
+}
+
+/// The place that the target's window keeps for the hint, where it hides nothing that the player must read.
+Ref<Node> HintPlaceFor(Ref<Node> target) {
+    for (Ref<Node> holder = target; holder; holder = holder->Parent()) {
+        if (const Ref<Node> place = holder->Find(kHintPlace))
+            return place;
+    }
+    return {};
 }
 
 /// The steps that point into the hall, which is left undimmed for them.
@@ -94,20 +106,20 @@ void UI_BeginnerGuideLogic::SetupGuideStep(const PBeginnerGuide& step, Action ca
         SetupDialogue(step, std::move(callback));
         break;
     case PBeginnerGuide::kTap:
-        ShowPointer(step, position, kTap);
+        ShowPointer(step, position, kTap, args);
         SetupTap(step, std::move(callback), args);
         break;
     case PBeginnerGuide::kDragUp:
-        ShowPointer(step, position, kPushUp);
+        ShowPointer(step, position, kPushUp, args);
         DragUpDownFinish = Finishing(std::move(callback));
         break;
     case PBeginnerGuide::kDragTargetUp:
     case PBeginnerGuide::kDragTarget:
-        ShowPointer(step, position, step.type == PBeginnerGuide::kDragTarget ? kPullOut : kPushUp);
+        ShowPointer(step, position, step.type == PBeginnerGuide::kDragTarget ? kPullOut : kPushUp, args);
         SetupDragOn(args[0].As<Ref<Node>>(), std::move(callback));
         break;
     case PBeginnerGuide::kDragSideways:
-        ShowPointer(step, position, kRub);
+        ShowPointer(step, position, kRub, args);
         m_BgImage->SetActive(false);
         DragLeftRightFinish = Finishing(std::move(callback));
         break;
@@ -145,7 +157,7 @@ void UI_BeginnerGuideLogic::Dim(bool dimmed) {
     m_BgImage->GetComponent<Image>()->color = dimmed ? colorA2 : colorA1;
 }
 
-void UI_BeginnerGuideLogic::ShowPointer(const PBeginnerGuide& step, Vec3 position, Gesture gesture) {
+void UI_BeginnerGuideLogic::ShowPointer(const PBeginnerGuide& step, Vec3 position, Gesture gesture, const Arg& args) {
     ShowBackground(false);
     m_Dialog->SetActive(false);
     m_Touch->SetActive(true);
@@ -160,7 +172,12 @@ void UI_BeginnerGuideLogic::ShowPointer(const PBeginnerGuide& step, Vec3 positio
 
     m_Tip->SetActive(!step.tip.empty());
     m_TipText->SetText(LocaleManager::GetTableTranslateString(step, "tip"));
-    m_Tip->GetNode().SetLocalPosition({0, gesture == kTap ? HintHeightBeside(place) : kHintHeightOverDrags, 0});
+    float height = gesture == kTap ? HintHeightBeside(place) : kHintHeightOverDrags;
+    if (const Ref<Node> kept = HintPlaceFor(args[0].As<Ref<Node>>())) {
+        Arranger::ArrangeNow(*kept->Parent());
+        height = m_Tip->GetNode().Parent()->ToLocal(kept->Position()).y;
+    }
+    m_Tip->GetNode().SetLocalPosition({0, height, 0});
 }
 
 void UI_BeginnerGuideLogic::HidePointer() {

@@ -41,7 +41,8 @@ private:
     void SetupDragOn(Ref<Node> dragged, Action callback);
     void ShowBackground(bool interactive);
     void Dim(bool dimmed);
-    void ShowPointer(const PBeginnerGuide& step, Vec3 position, Gesture gesture);
+    /// The hint lies beside the target, unless the target's window keeps another place for it.
+    void ShowPointer(const PBeginnerGuide& step, Vec3 position, Gesture gesture, const Arg& args);
     void HidePointer();
     /// An action that takes the pointer away and completes the step.
     Action Finishing(Action callback);
