@@ -66,8 +66,8 @@ TEST_F(Saw, AFlickThatJumpsTheEdgeStillCuts) {
 
 TEST_F(Saw, AStoneThatMissesTheBladeGoesBackForAnotherTry) {
     stone->SetLocalPosition({0.2f, 0.15f, 0});
-    Play("drag 540 600 540 660 0.3");
-    EXPECT_THAT(cuts->ids, ElementsAre(STONE_SLICE_START, STONE_SLICE_END));
+    Play("drag 540 600 540 660 0.3\nwait 0.1\nexpect-shown WorkshopWnd/m_Hint");
+    EXPECT_THAT(cuts->ids, ElementsAre(STONE_SLICE_START));
     EXPECT_TRUE(Cut()->SliceSuccess);
 }
 
