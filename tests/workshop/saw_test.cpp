@@ -4,6 +4,7 @@
 #include "stone/booth/stone_item_ctrl.h"
 #include "support/game_test.h"
 #include "support/save_test.h"
+#include "workshop/saw/electric_saw.h"
 #include "workshop/saw/sliced_stone.h"
 
 namespace Quorvane {
@@ -65,8 +66,8 @@ TEST_F(Saw, AFlickThatJumpsTheEdgeStillCuts) {
 
 TEST_F(Saw, AStoneThatMissesTheBladeGoesBackForAnotherTry) {
     stone->SetLocalPosition({0.2f, 0.15f, 0});
-    Play("drag 540 600 540 660 0.3");
-    EXPECT_THAT(cuts->ids, ElementsAre(STONE_SLICE_START, STONE_SLICE_END));
+    Play("drag 540 600 540 660 0.3\nwait 0.1\nexpect-shown WorkshopWnd/m_Hint");
+    EXPECT_THAT(cuts->ids, ElementsAre(STONE_SLICE_START));
     EXPECT_TRUE(Cut()->SliceSuccess);
 }
 
@@ -88,6 +89,31 @@ TEST_F(Saw, ACrackLightsUpUnderAStyleUntilThatIsDropped) {
     EXPECT_TRUE(isLit());
     SendNotification(STONE_DROP_CARVE_STYLE);
     EXPECT_FALSE(isLit());
+}
+
+TEST_F(Saw, TheBladeSoundStartsAgainOnlyOnceTheStopHasComeThrough) {
+    ElectricSaw& saw = *Node::FindInScene("ElectricSaw")->GetComponent<ElectricSaw>();
+    const auto startsHeard = [&] {
+        const auto count = std::ranges::count(driver.sounds, std::string("Play_QieShiTou"));
+        driver.sounds.clear();
+        return count;
+    };
+    startsHeard();
+
+    saw.OnStoneMoving(0.01f);
+    saw.OnStoneMoving(0.01f);
+    EXPECT_EQ(startsHeard(), 1);
+
+    // Still for a moment, then moving again before the stop is due: the sound that is playing goes on.
+    saw.OnStoneMoving(0);
+    Play("wait 0.1");
+    saw.OnStoneMoving(0.01f);
+    EXPECT_EQ(startsHeard(), 0);
+
+    // The stop that was due still comes, so the next move is heard afresh.
+    Play("wait 0.2");
+    saw.OnStoneMoving(0.01f);
+    EXPECT_EQ(startsHeard(), 1);
 }
 
 class Refund : public GameTest {};

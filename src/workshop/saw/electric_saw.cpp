@@ -77,24 +77,26 @@ void ElectricSaw::OnStoneMoving(float speed) {
 void ElectricSaw::OnCompleteSlice() {
     ReleaseStone();
     SliceVFX->Hide();
-    SliceStone();
-    SendNotification(STONE_SLICE_END);
+    // A stone that the blade missed goes back to its slot unopened, so nothing may look as if it had opened.
+    if (SliceStone())
+        SendNotification(STONE_SLICE_END);
 }
 
-void ElectricSaw::SliceStone() {
+bool ElectricSaw::SliceStone() {
     Node& stone = stoneCtrl->GetNode();
     std::optional<SlicedHull> cut = SlicerExtensions::Slice(stone, GetNode().Position(), GetNode().Right());
     PostSound("Play_QieKaiShunJian");
     PostSound("Stop_QieErDao");
     if (!cut || !cut->IsSplit()) {
         PutStoneBack();
-        return;
+        return false;
     }
 
     const CutOutcome outcome = CutOutcome::Roll(*stoneCtrl->uStone);
     stone.SetActive(false);
     DropUpperHalf(*cut, outcome);
     KeepLowerHalf(*cut, outcome);
+    return true;
 }
 
 // The workshop has no way out but a cut, so the player gets another try.

@@ -44,7 +44,8 @@ private:
 
     void SetShown(bool shown);
     void LoadSawTableModel(std::string_view model);
-    void SliceStone();
+    /// False when the stone was put back uncut.
+    bool SliceStone();
     void PutStoneBack();
     void DropUpperHalf(const SlicedHull& cut, const CutOutcome& outcome);
     void KeepLowerHalf(SlicedHull& cut, const CutOutcome& outcome);
