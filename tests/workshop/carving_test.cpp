@@ -1,13 +1,16 @@
 #include "drive/targets.h"
 #include "foundation/save/user_manager.h"
 #include "foundation/tables/table_manager.h"
+#include "foundation/ui/ui_manager.h"
 #include "foundation/util/jade_price.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "stone/booth/booth_manager.h"
 #include "support/game_test.h"
 #include "workshop/carving/carve_style_ctrl.h"
 #include "workshop/carving/carve_window.h"
+#include "workshop/carving/pop_carve_style_window.h"
 #include "workshop/polishing/polisher.h"
 
 namespace Quorvane {
@@ -139,6 +142,24 @@ TEST_F(Carving, TheExhibitIsShownFirstAndPaidForOnceWithTheRest) {
 
     Play("double-tap PolishIngWnd/m_PaoGuangBtn\nwait 2");
     EXPECT_EQ(Hall().Gold, goldAfterSale);
+}
+
+TEST_F(Carving, ThePopUpDrawsTheTwoBestBadgesFromTheSheetOfTheStyles) {
+    Begin();
+    const struct {
+        int style, common;
+        bool fromStyleSheet;
+    } cases[] = {{205, 5, false}, {206, 6, true}, {212, 12, true}};
+    for (const auto& [style, common, fromStyleSheet] : cases) {
+        const Ref<Node> popUp = UIManager::Instance().OpenWndBy(Wnd::PopCarveStyle);
+        popUp->GetComponent<UI_PopCarveStyleLogic>()->Enter(style, false, common);
+        const auto badge = Target("PopCarveStyleWnd/m_CarveItem/Quality").GetComponent<Image>()->sprite;
+        const auto picture = Target("PopCarveStyleWnd/m_CarveItem/StyleImg").GetComponent<Image>()->sprite;
+        ASSERT_TRUE(badge && picture);
+        EXPECT_EQ(badge->texture == picture->texture, fromStyleSheet) << style;
+        UIManager::Instance().CloseWndBy(Wnd::PopCarveStyle);
+        Play("wait 0.1");
+    }
 }
 
 } // namespace

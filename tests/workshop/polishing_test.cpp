@@ -7,6 +7,7 @@
 #include "workshop/polishing/first_generation/mesh_rotate.h"
 #include "workshop/polishing/first_generation/polishing_window.h"
 #include "workshop/polishing/jadeware.h"
+#include "workshop/polishing/polisher.h"
 
 namespace Quorvane {
 namespace {
@@ -102,6 +103,12 @@ TEST_F(Polishing, TheFirstGenerationSellsOnce) {
     OpenFirstGeneration({Piece(201, false)});
     Play("double-tap PolishIngWnd/m_ShouChuBtn\nwait 2.8\nexpect-shown PolishIngWnd\nuntil-gone PolishIngWnd 0.4");
     EXPECT_EQ(Hall().Gold, goldAfterSale);
+}
+
+TEST_F(Polishing, AStageWithoutSlotsStillLetsTheFingerPolish) {
+    const Ref<PolisherV2> polisher = Node::Create("Bare")->AddComponent<PolisherV2>();
+    polisher->m_Slots = Node::Create("Slots", &polisher->GetNode());
+    EXPECT_NO_THROW(polisher->StartPolishing());
 }
 
 TEST_F(Polishing, AMeshFollowsALongEnoughDragUnlessItTurnsByItself) {

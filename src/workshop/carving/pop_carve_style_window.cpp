@@ -2,6 +2,7 @@
 
 #include "channel/event_tracking.h"
 #include "channel/reported_ad.h"
+#include "foundation/const.h"
 #include "foundation/localization/locale_manager.h"
 #include "foundation/save/user_manager.h"
 #include "foundation/sound/sound_manager.h"
@@ -46,7 +47,7 @@ void UI_PopCarveStyleLogic::Enter(int carve_style_id, bool is_get, int common_id
 
     const PCarveStyle& carveStyle = GetRow<PCarveStyle>(carve_style_id);
     StyleCard::Show(m_CarveItem->GetNode(), carveStyle);
-    StyleCard::SetQuality(m_CarveItem->GetNode(), carveStyle.quality);
+    StyleCard::SetQuality(m_CarveItem->GetNode(), carveStyle.quality, Const::SPRITE_ATLAS_CARVESTYLE);
     m_desc->SetText(LocaleManager::GetTableTranslateString(*pJade, "desc"));
     m_sell_price->SetText(ToText(Util::GetJadePrice(GetRow<PSellPrice>(carve_style_id))));
     ShowUnlockTerms();

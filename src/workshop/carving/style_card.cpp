@@ -16,13 +16,14 @@ struct QualityLook {
     std::string_view frame;
     std::string_view badge;
     std::string_view badgeKey;
+    bool isBest = false;
 };
 
 constexpr std::array<QualityLook, 4> kQualityLooks{{
     {"物品底板", "", ""},
     {"物品底板_A", "角标_A", "prefab_text_19"},
-    {"物品底板_B", "角标_B", "prefab_text_88"},
-    {"物品底板_C", "角标_C", "prefab_text_90"},
+    {"物品底板_B", "角标_B", "prefab_text_88", true},
+    {"物品底板_C", "角标_C", "prefab_text_90", true},
 }};
 
 } // namespace
@@ -33,7 +34,7 @@ void Show(Node& card, const PCarveStyle& style) {
     card.Find<Text>("StyleName")->SetText(LocaleManager::GetTableTranslateString(style, "name"));
 }
 
-void SetQuality(Node& card, int quality) {
+void SetQuality(Node& card, int quality, std::string_view bestBadgeAtlas) {
     if (quality < 1 || quality > std::ssize(kQualityLooks))
         return;
     const QualityLook& look = kQualityLooks[quality - 1];
@@ -44,7 +45,7 @@ void SetQuality(Node& card, int quality) {
     badge->SetActive(!look.badge.empty());
     if (look.badge.empty())
         return;
-    bundles.SetAssetBundleSprite(badge, Const::SPRITE_ATLAS_SLICE_STONE, look.badge);
+    bundles.SetAssetBundleSprite(badge, look.isBest ? bestBadgeAtlas : Const::SPRITE_ATLAS_SLICE_STONE, look.badge);
     card.Find<Text>("Quality/Text")->SetText(LocaleManager::GetString(look.badgeKey));
 }
 

@@ -120,7 +120,11 @@ Ref<Node> PolisherV2::ReplaceWithCoin(Node& slot) const {
 }
 
 void PolisherV2::StartPolishing() {
-    Animator& slot = *Slots().front();
+    m_Polishing = true;
+    const std::vector<Ref<Animator>> slots = Slots();
+    if (!m_Rotator || slots.empty())
+        return;
+    Animator& slot = *slots.front();
     Node& rotator = m_Rotator->GetNode();
     slot.SetEnabled(false);
     rotator.SetActive(true);
@@ -137,7 +141,6 @@ void PolisherV2::StartPolishing() {
     m_Rotator->Play();
     slot.SetActive(false);
     m_Paint->SetActive(true);
-    m_Polishing = true;
 }
 
 void PolisherV2::OnFingerDown(const Finger& finger) {
