@@ -31,8 +31,9 @@ void Game::SetInBackground(bool inBackground) {
 }
 
 void Game::Close() {
-    if (!HasQuit())
-        SetInBackground(true);
+    // Closing writes nothing of itself; leaving first lets the save keep the moment and what is lying about. That holds
+    // also when the game asked to quit: a step that must not be saved stops the writing itself.
+    SetInBackground(true);
     world_.SendQuit();
 }
 

@@ -9,6 +9,8 @@ protected:
         LoadRows<PConfig>(R"([{"key":"BigturntableCount","value":"3"}, {"key":"BlessingBagCount","value":"2"}])");
         LoadRows<PSpecialGift>(R"([{"id":7,"festival_currency_cap":"4"}, {"id":8,"festival_currency_cap":"4"}])");
         festival = AddRecord(Hall().PSpecialGiftDate, {.key = 7});
+        // A festival whose row is gone, and one (8) whose record is not made yet, drop nothing.
+        AddRecord(Hall().PSpecialGiftDate, {.key = 9});
         SetNow("2026-12-31 10:00");
         Player().dailyVariableInit();
     }

@@ -2,6 +2,8 @@
 #include "guide/records/guide_progress.h"
 #include "platform/host/files.h"
 #include "platform/host/preferences.h"
+#include "platform/scene/world.h"
+#include "support/game_test.h"
 #include "support/log_capture.h"
 #include "support/loopback_server.h"
 #include "support/save_test.h"
@@ -192,6 +194,15 @@ TEST_F(Saving, GoingAwayWritesWhatListenersStoreEvenIfOneFailsAndTheAbsenceIsTol
     world.SendPause(false);
     EXPECT_EQ(listener.awaySince, leftAt);
     EXPECT_EQ(UserManager::Instance().LastOfflineTime, -1);
+}
+
+using Closing = GameTest;
+
+TEST_F(Closing, LeavesFirstAlsoWhenTheGameAskedToQuit) {
+    Play("hall\nput CurrentExhibition.Gold 4321\nput LastLogoutTime 0");
+    // As when the publisher ends the play time of a minor.
+    World::Current().RequestQuit();
+    Play("restart\nboot\nexpect CurrentExhibition.Gold 4321\nexpect LastLogoutTime > 0");
 }
 
 TEST_F(Saving, AStartWithoutNetworkLogsInWhenItComesAndKeepsTheUserIdWhenItGoes) {

@@ -1,6 +1,10 @@
+#include <chrono>
 #include <mutex>
+#include <set>
+#include <thread>
 
 #include "drive/targets.h"
+#include "foundation/notify/ex_notify.h"
 #include "foundation/startup/ex_zip_helper.h"
 #include "foundation/startup/update_resource_state.h"
 #include "foundation/startup/version_file.h"
@@ -17,11 +21,28 @@ namespace Quorvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+using testing::StartsWith;
 
 fs::path BuildFolder() {
     return fs::canonical("/proc/self/exe").parent_path();
 }
+
+/// The steps of the bar that start-up reports to the loading window.
+struct ProgressWatcher : Object {
+    ProgressWatcher() { ExNotify::Instance().RegisterNotify(C_BUNDLE_LOADING_PROGRESS, &ProgressWatcher::Hear, this); }
+    ~ProgressWatcher() override { ExNotify::Instance().UnRegisterNotify(this); }
+
+    void Hear(const NotifyArgs& args) {
+        steps.emplace_back(args.Args["desc"].As<std::string>().value_or(""),
+                           args.Args["progress"].As<float>().value_or(-1));
+    }
+
+    std::vector<std::pair<std::string, float>> steps;
+};
 
 TEST(VersionFile, ReadsThreeLinesAndRefusesAnythingLess) {
     const VersionFile file = VersionFile::Parse("http://a|http://b|http://a\r\n\r\n1.12\n\nk=v\nignored");
@@ -142,11 +163,26 @@ class Update : public Startup {
 protected:
     Update() {
         server_.Get("/Android/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
             const std::string name = request.matches[1];
             fetched_.push_back(name);
             response.status = files_.contains(name) ? 200 : 404;
-            response.body = files_.contains(name) ? files_[name] : "";
+            const std::string body = files_.contains(name) ? files_[name] : "";
+            const bool slow = slow_.contains(name);
+            const bool cut = cut_.contains(name);
+            lock.unlock();
+            if (slow)
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (!cut) {
+                response.body = body;
+                return;
+            }
+            // Announces the whole file, sends half of it and hangs up.
+            response.set_content_provider(body.size(), "application/octet-stream",
+                                          [body](size_t, size_t, httplib::DataSink& sink) {
+                                              sink.write(body.data(), body.size() / 2);
+                                              return false;
+                                          });
         });
         url = server_.Start();
         Package("init.txt", url + "\n1.0\nIDFA=1");
@@ -158,6 +194,17 @@ protected:
     void Serve(const std::string& name, std::string bytes) {
         const std::lock_guard lock(mutex_);
         files_[name] = std::move(bytes);
+    }
+
+    /// Answers after a moment, so that the download is seen in progress.
+    void ServeSlowly(const std::string& name) {
+        const std::lock_guard lock(mutex_);
+        slow_.insert(name);
+    }
+
+    void ServeCutShort(const std::string& name) {
+        const std::lock_guard lock(mutex_);
+        cut_.insert(name);
     }
 
     void ServeManifest(const std::string& moreLines) {
@@ -181,6 +228,8 @@ private:
     std::mutex mutex_;
     std::map<std::string, std::string> files_;
     std::vector<std::string> fetched_;
+    std::set<std::string> slow_;
+    std::set<std::string> cut_;
     LoopbackServer<> server_;
 };
 
@@ -203,6 +252,39 @@ TEST_F(Update, AnInterruptedUpdateGoesOnWhereItStopped) {
     ServeManifest(Line("extra/b", "second"));
     Play("restart\nhall");
     EXPECT_FALSE(fs::exists(resources / "extra/a"));
+}
+
+TEST_F(Update, ADownloadCutShortOrUnlikeItsManifestIsNeitherKeptNorListed) {
+    Serve("Resources/extra/b", "second");
+    const struct {
+        std::string line;
+        bool cut;
+    } cases[] = {
+        {"extra/b|7|" + Md5Hex("second") + "\n", false},
+        {Line("extra/b", "second"), true},
+    };
+    for (const auto& [line, cut] : cases) {
+        SCOPED_TRACE(line);
+        if (cut)
+            ServeCutShort("Resources/extra/b");
+        ServeManifest(line);
+        Play("restart\nuntil LoadingWnd/m_UpdateError");
+        EXPECT_FALSE(fs::exists(resources / "extra/b"));
+        EXPECT_THAT(Files::Read(resources / "versionManifest.txt"), testing::Not(HasSubstr("extra/b")));
+        Play("tap m_CancelBtn\nexpect-quit");
+    }
+}
+
+TEST_F(Update, NothingToUnpackOrDownloadFillsTheBar) {
+    ServeManifest(Line("extra/empty", ""));
+    Serve("Resources/extra/empty", "");
+    ServeSlowly("Resources/extra/empty");
+    Play("wait 1");
+    const ProgressWatcher watcher;
+    Play("boot");
+    EXPECT_THAT(watcher.steps, Contains(Pair("正在解压资源中...", 1.f)));
+    EXPECT_THAT(watcher.steps, Contains(Pair(StartsWith("正在下载资源文件（0B/0B，速度"), 1.f)));
+    EXPECT_TRUE(fs::exists(resources / "extra/empty"));
 }
 
 TEST_F(Update, AHostileOrBrokenServerIsPassedOver) {
