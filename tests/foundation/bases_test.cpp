@@ -61,6 +61,43 @@ TEST(StateMachine, StatesOutliveTheirOwnReplacement) {
     EXPECT_EQ(walker.diary, "exit3 exit2 exit1 entered0 entered1 entered2 entered3 ");
 }
 
+/// Writes down what the machine asks of it.
+struct Noted : IFSMState<Walker> {
+    explicit Noted(char name) : name(name) {}
+
+    void Enter(Walker& walker) override { walker.diary += fmt::format("+{}", name); }
+    void Execute(Walker& walker) override { walker.diary += fmt::format("*{}", name); }
+    void Exit(Walker& walker) override { walker.diary += fmt::format("-{}", name); }
+
+    char name;
+};
+struct OtherNoted final : Noted {
+    using Noted::Noted;
+};
+
+TEST(StateMachine, ChangesRevertsAndComparesByClass) {
+    Walker walker;
+    FSM<Walker>& fsm = *walker.fsm;
+    EXPECT_FALSE(fsm.IsCurrentState<Noted>());
+    fsm.ChangeState<Noted>('a');
+    fsm.ChangeState<OtherNoted>('b');
+    EXPECT_EQ(walker.diary, "+a-a+b");
+    EXPECT_TRUE(fsm.IsCurrentState<OtherNoted>());
+    EXPECT_FALSE(fsm.IsCurrentState<Noted>());
+
+    fsm.RevertState();
+    fsm.ChangeState(fsm.CurrentState());
+    fsm.Update();
+    fsm.Clear();
+    EXPECT_EQ(walker.diary, "+a-a+b-b+a-a+a*a");
+    EXPECT_TRUE(fsm.IsCurrentState<Noted>());
+
+    fsm.ChangeState(nullptr);
+    fsm.Update();
+    EXPECT_EQ(walker.diary, "+a-a+b-b+a-a+a*a-a");
+    EXPECT_FALSE(fsm.IsCurrentState<Noted>());
+}
+
 struct Listener final : Object {
     Listener(std::string& heard, char name) : heard(heard), name(name) { Listen(); }
 
@@ -94,6 +131,35 @@ TEST_F(Bus, DeliveryWalksTheLiveList) {
     late.reset();
     SendNotification(GOLD_CHANGED);
     EXPECT_EQ(heard, "acdbc");
+}
+
+TEST_F(Bus, AnObserverLeavesOneIdOnlyAndABareSendCarriesAnEmptyRecord) {
+    std::string heard;
+    Listener a(heard, 'a');
+    Listener b(heard, 'b');
+    struct Recorder final : Object {
+        void Hear(const NotifyArgs& args) { received.push_back(args); }
+        std::vector<NotifyArgs> received;
+    } recorder;
+    const std::vector<NotifyArgs>& received = recorder.received;
+    ExNotify::Instance().RegisterNotify({GOLD_CHANGED, DIAMOND_CHANGED}, &Recorder::Hear, &recorder);
+    ExNotify::Instance().RegisterNotify(DIAMOND_CHANGED, &Listener::Hear, &a);
+
+    ExNotify::Instance().UnRegisterNotify(GOLD_CHANGED, &a);
+    SendNotification(GOLD_CHANGED);
+    SendNotification(DIAMOND_CHANGED, ArgList{1, 2});
+    SendNotification(DIAMOND_CHANGED, "text");
+    EXPECT_EQ(heard, "baa");
+
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[0].NotifyID, GOLD_CHANGED);
+    const std::optional<NotifyArgs> empty = received[0].Args.As<NotifyArgs>();
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->Args.IsEmpty());
+    EXPECT_FALSE(received[0].Params());
+    ASSERT_TRUE(received[1].Params());
+    EXPECT_EQ(received[1].Params()->size(), 2u);
+    EXPECT_FALSE(received[2].Params());
 }
 
 TEST_F(Bus, AnArgumentComesOutOnlyAsWhatWentIn) {

@@ -5,8 +5,10 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/util.h"
 #include "foundation/windows/transition_panel.h"
+#include "platform/animation/tint.h"
 #include "platform/scene/layout_rect.h"
 #include "platform/scene/template.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "support/game_test.h"
 #include "support/log_capture.h"
@@ -73,6 +75,79 @@ TEST_F(Windows, TheTransitionBlocksAtOnceAndCoversTheScreenAtTheSwitch) {
     Play("wait 1.85\nexpect-shown TransitionPanel\nwait 0.1\nexpect-hidden TransitionPanel");
     EXPECT_TRUE(switched);
     EXPECT_TRUE(Manager().CheckWndOpened(Wnd::TransitionPanel));
+}
+
+TEST_F(Windows, ThePanelOpenedAgainWhileLeavingStaysAndWipesInFromAlternateSides) {
+    Manager().OpenWndBy(Wnd::TransitionPanel);
+    Play("wait 1.2");
+    Manager().HideWnd(Wnd::TransitionPanel);
+    Play("wait 0.5");
+    Manager().OpenWndBy(Wnd::TransitionPanel);
+    Play("wait 0.6\nexpect-shown TransitionPanel");
+    const std::vector<Ref<Node>> lines = Target("TransitionPanel/Viewport").Children();
+    ASSERT_GE(lines.size(), 4u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const bool even = i % 2 == 0;
+        EXPECT_EQ(lines[i]->Find("Header2")->IsActiveInScene(), even) << i;
+        EXPECT_EQ(lines[i]->Find("Header1")->IsActiveInScene(), !even) << i;
+        EXPECT_EQ(lines[i]->Find<Image>("Mask")->fill, even ? Fill::Left : Fill::Right) << i;
+        const std::vector<Ref<Node>> inMask = lines[i]->Find("Mask")->Children();
+        EXPECT_EQ(std::ranges::count_if(inMask, [](const Ref<Node>& node) { return node->Name() == "Background"; }), 1)
+            << i;
+    }
+    Manager().HideWnd(Wnd::TransitionPanel);
+    Play("wait 0.85\nexpect-shown TransitionPanel\nwait 0.1\nexpect-hidden TransitionPanel");
+    EXPECT_TRUE(Manager().CheckWndOpened(Wnd::TransitionPanel));
+}
+
+TEST_F(Windows, EveryPictureOfTheLevelWindowEndsFullyShown) {
+    Play("tap ExhibitionWnd/m_BtnLevel\nwait 1.5");
+    const Node& steps = Target("UnlockLevelCommWnd/m_AnimStep");
+    ASSERT_GT(steps.ChildCount(), 0);
+    for (const Ref<Node>& step : steps.Children()) {
+        EXPECT_TRUE(step->IsActiveInScene()) << step->Name();
+        EXPECT_FLOAT_EQ(Tint(*step).Alpha(), 1) << step->Name();
+    }
+}
+
+TEST_F(Windows, AButtonWiredTwiceRunsItsLastHandlerWithItsOwnClick) {
+    const auto buttons = Template::Parse(R"(
+        <Panel name="Buttons" size="1080 2160">
+          <Image name="Plain" size="200 200" at="-300 0"><Button/></Image>
+          <Image name="Upgrade" size="200 200" at="0 0"><Button/><SoundFac ShengJi="true"/></Image>
+          <Image name="Quiet" size="200 200" at="300 0"><Button/><SoundFac/></Image>
+        </Panel>)");
+    const Ref<Node> panel = Instantiate(*buttons, Manager().RootC);
+    panel->SetName("Buttons");
+    std::string pressed;
+    for (const char* name : {"Plain", "Upgrade", "Quiet"}) {
+        const Ref<Button> button = panel->Find<Button>(name);
+        UIHelper::AddButtonClick(button, [&pressed] { pressed += "first "; });
+        UIHelper::AddButtonClick(button, [&pressed, name] { pressed += std::string(name) + " "; });
+    }
+    const struct {
+        const char* name;
+        std::vector<std::string> sounds;
+    } cases[] = {
+        {"Plain", {"Play_UI_DianJi"}},
+        {"Upgrade", {"Play_ShengJi"}},
+        {"Quiet", {}},
+    };
+    for (const auto& [name, sounds] : cases) {
+        driver.sounds.clear();
+        Play(fmt::format("tap Buttons/{}", name));
+        EXPECT_EQ(driver.sounds, sounds) << name;
+    }
+    EXPECT_EQ(pressed, "Plain Upgrade Quiet ");
+
+    const LogCapture log;
+    const Ref<Node> a = panel->Find("Plain");
+    const Ref<Node> c = panel->Find("Quiet");
+    UIHelper::SetActive(false, a, Ref<Node>(), c);
+    EXPECT_FALSE(a->IsActive());
+    EXPECT_TRUE(c->IsActive());
+    EXPECT_THAT(log.lines, testing::ElementsAre("//// 对象为空"));
+    panel->Destroy();
 }
 
 TEST_F(Windows, AGlideUnlocksTheScreenEvenWhenItsStarterHasClosed) {
