@@ -63,9 +63,10 @@ protected:
         Files::Write(package / "Android" / name, bytes);
     }
 
-    void ExpectHalt(std::string_view naming) {
+    /// The player is told in plain words which file is at fault; the reason is only logged.
+    void ExpectHalt(std::string_view file) {
         Play("wait 8");
-        EXPECT_THAT(TextOf(Target("LoadingWnd/m_Desc")), testing::HasSubstr(naming));
+        EXPECT_EQ(TextOf(Target("LoadingWnd/m_Desc")), fmt::format("游戏无法启动：文件“{}”缺失或已损坏。", file));
     }
 
     TempFolder package;
@@ -81,7 +82,7 @@ TEST_F(Startup, AnArchivedPackIsUnpackedOnceAndNeedsItsPassword) {
     {
         const LogCapture log;
         Play("set archive.password=wrong");
-        ExpectHalt("assetbundles");
+        ExpectHalt("Resources/assetbundles.zip");
     }
     Play("restart\nset archive.password=Pw-12345678!\nhall");
     Files::Write(resources / "mark", "x");
@@ -108,7 +109,7 @@ TEST_F(Startup, ADamagedPackageStopsWithAMessageThatNamesTheFile) {
         const char* bytes;
         const char* named;
     } cases[] = {
-        {"Resources/assetbundles/combine/data/config-tigerhard.ab", "rubbish", "cfg_pexhibition"},
+        {"Resources/assetbundles/combine/data/config-tigerhard.ab", "rubbish", "cfg_pexhibition.json"},
         {"zip.txt", "../../escape|1\n", "zip.txt"},
         {"init.txt", "one line", "init.txt"},
     };
