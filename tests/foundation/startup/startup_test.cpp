@@ -214,9 +214,11 @@ TEST_F(Update, AHostileOrBrokenServerIsPassedOver) {
         Play("restart\nboot");
         EXPECT_THAT(TakeFetched(), ElementsAre("init.txt", "Resources/versionManifest.txt"));
     }
+    const std::string serverCopy = Files::Read(home / "PersistentData/init.txt");
     Serve("init.txt", "<html>\n<p>Log in to this network\n</html>");
     Play("restart\nboot");
     EXPECT_THAT(TakeFetched(), ElementsAre("init.txt"));
+    EXPECT_EQ(Files::Read(home / "PersistentData/init.txt"), serverCopy);
 }
 
 TEST_F(Update, AnotherVersionAsksAndCanBePassedOver) {
