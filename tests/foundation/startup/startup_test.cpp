@@ -129,6 +129,25 @@ TEST_F(Startup, ADamagedPackageStopsWithAMessageThatNamesTheFile) {
     EXPECT_THAT(log.lines.back(), testing::HasSubstr("assetbundles is damaged"));
 }
 
+TEST_F(Startup, TheLobbyWaitsForTheCommonAtlasesAndOnceForEachJadeAtlasOfTheSave) {
+    const LogCapture log{LogLevel::Info};
+    Play("boot");
+    std::vector<std::string> preloads;
+    for (const std::string& line : log.lines) {
+        if (line.starts_with("LoadBundleAsync bundle="))
+            preloads.push_back(line.substr(line.find('=') + 1));
+    }
+    const std::string atlases = "Single/Shares/SpriteAtlas/";
+    EXPECT_THAT(preloads, ElementsAre(atlases + "UI_Common.ab, asset=UI_Common",
+                                      atlases + "UI_Exhibition.ab, asset=UI_Exhibition",
+                                      atlases + "SP_ExhibitionBg.ab, asset=SP_ExhibitionBg",
+                                      atlases + "SP_ExhibitionBg2.ab, asset=SP_ExhibitionBg2",
+                                      atlases + "SP_ExhibitionWall.ab, asset=SP_ExhibitionWall",
+                                      atlases + "SP_ExhibitionTable.ab, asset=SP_ExhibitionTable",
+                                      atlases + "UI_SliceStone.ab, asset=UI_SliceStone",
+                                      atlases + "SP_ExhibitionJade1.ab, asset=SP_ExhibitionJade1"));
+}
+
 TEST_F(Startup, ADamagedSaveIsKeptAndThePlayerIsTold) {
     const LogCapture log;
     Files::Write(home / "player.dt", "{\"Id\":");
