@@ -10,8 +10,9 @@ using testing::Pair;
 
 TEST(ReadableNumber, CutsDigitsAndNeverRounds) {
     const std::pair<double, const char*> cases[] = {
-        {-1, ""},        {0, "0"},          {999.9, "999"},       {1000, "1K"}, {1500, "1.5K"},
-        {1999, "1.99K"}, {2500000, "2.5M"}, {19999999, "19.99M"}, {5e9, "5B"},  {1e12, ""},
+        {-1, ""},        {0, "0"},          {999.9, "999"},       {1000, "1K"},          {1500, "1.5K"},
+        {1999, "1.99K"}, {2500000, "2.5M"}, {19999999, "19.99M"}, {5e9, "5B"},           {1e12, ""},
+        {1150, "1.15K"}, {1010, "1.01K"},   {999999, "999.99K"},  {1234567890, "1.23B"},
     };
     for (const auto& [number, text] : cases)
         EXPECT_EQ(Util::ToReadableNumber(number), text) << number;
@@ -19,6 +20,17 @@ TEST(ReadableNumber, CutsDigitsAndNeverRounds) {
 
 TEST(TableCell, KeepsTheFirstPlaceAndTheLastValueOfAKey) {
     EXPECT_THAT(Util::SplitStringToMap("z=1|b||k=v=w|z=2", '='), ElementsAre(Pair("z", "2"), Pair("k", "v")));
+}
+
+using StartOptions = WorldTest;
+
+TEST_F(StartOptions, ALaterPairWinsAndAPairWithoutAValueIsIgnored) {
+    Util::SetStartOptions("a=1|b|a=2|k=v=w");
+    Util::SetStartOptions("c=3");
+    EXPECT_EQ(Util::GetStartOption("a", "0"), "2");
+    EXPECT_EQ(Util::GetStartOption("b", "none"), "none");
+    EXPECT_EQ(Util::GetStartOption("k", ""), "v");
+    EXPECT_EQ(Util::GetStartOption("c", ""), "3");
 }
 
 using Chance = WorldTest;

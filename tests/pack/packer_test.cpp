@@ -24,6 +24,14 @@ const SmallContent::Sources kGame = {
     {"locale/CN/a.json", R"({"hello": "你好"})"},
 };
 
+TEST(PackMistakes, AVersionFileThatTheGameCannotReadIsRefused) {
+    for (const char* text : {"http://a\n1.0\n", "http://a\n1\nIDFA=1\n", "http://a\n1.x\nIDFA=1\n"}) {
+        SmallContent content;
+        EXPECT_THAT(content.TryPack({{"init.txt", text}}), ElementsAre(testing::StartsWith("init.txt: "))) << text;
+        EXPECT_FALSE(fs::exists(content.options.output / "Android/init.txt"));
+    }
+}
+
 TEST(PackMistakes, AreReportedWithFileAndLineAndNothingIsWritten) {
     const struct {
         const char* file;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/startup/version_file.h"
 #include "pack/replace_file.h"
 #include "platform/host/files.h"
 #include "platform/net/md5.h"
@@ -24,6 +25,17 @@ constexpr std::string_view kArchive = "Resources/assetbundles.zip";
 constexpr int kArchiveLevel = 3;
 /// The loading window can open this one before anything is unpacked.
 constexpr const char* kEarlyWindow = "single/windows/agetipwnd.ab";
+
+/// The version file as it is, once the game is sure to read it: without it a first start-up gets no further.
+std::string CheckedVersionFile(const Pack& pack) {
+    std::string text = pack.Read("init.txt");
+    try {
+        VersionFile::Parse(text);
+    } catch (const std::invalid_argument& error) {
+        throw ContentError({"init.txt"}, error.what());
+    }
+    return text;
+}
 
 bool IsBuiltIn(const std::string& bundle) {
     return bundle.starts_with(kBuiltInFolder);
@@ -118,7 +130,7 @@ void WritePackage(Pack& pack, const BundleManifest& manifest, const PackOptions&
         if (!options.archivePassword || early.contains(name))
             files[fmt::format("{}/{}", kPackagedBundleFolder, name)] = std::move(bytes);
     }
-    files[packaged("init.txt")] = pack.Read("init.txt");
+    files[packaged("init.txt")] = CheckedVersionFile(pack);
     files[packaged("Resources/versionManifest.txt")] = versionManifest;
     files[packaged("zip.txt")] = "";
     if (options.archivePassword) {

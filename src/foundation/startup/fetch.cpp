@@ -1,5 +1,6 @@
 #include "foundation/startup/fetch.h"
 
+#include "foundation/startup/damaged_file.h"
 #include "foundation/startup/startup_ctrl.h"
 #include "foundation/util/paths.h"
 #include "platform/core/format.h"
@@ -26,7 +27,7 @@ Routine Fetch(std::string url, FetchedHandler use, std::function<void(const std:
 void FetchPackaged(StartupCtrl& ctrl, const std::string& name, std::string errorFormat, FetchedHandler use) {
     const std::string url = Format("{0}/{1}/{2}", Util::PackagedFolderUrl(), Util::PlatformName, name);
     ctrl.StartRoutine(Fetch(url, std::move(use), [&ctrl, name, errorFormat](const std::string& error) {
-        ctrl.Halt(Format(errorFormat, name + ": " + error));
+        ctrl.Halt(DamagedFile(name, Format(errorFormat, name + ": " + error)));
     }));
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/resources/load_scene_manager.h"
 #include "foundation/resources/sprite_atlas_loader.h"
 #include "foundation/save/user_manager.h"
+#include "foundation/startup/damaged_file.h"
 #include "foundation/startup/extract_streaming_state.h"
 #include "foundation/startup/version_states.h"
 #include "foundation/tables/table_manager.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr float finishedProgress = 0.6f;
 constexpr float kPreloadShare = 0.2f;
 constexpr const char* kEnteringText = "正在进入游戏……";
+constexpr const char* kDamagedFileText = "游戏无法启动：文件“{0}”缺失或已损坏。";
+constexpr const char* kHaltedText = "游戏无法启动，请重新安装后再试。";
 
 /// The atlases that the lobby needs at once: the common ones, and those of the jade on the player's tables.
 std::vector<std::string> BundlesToPreload() {
@@ -64,7 +67,7 @@ void StartupCtrl::Update() {
         if (FSM)
             FSM->Update();
     } catch (const std::runtime_error& error) {
-        Halt(error.what());
+        Halt(error);
     }
     CheckPreloadFinished();
 }
@@ -113,21 +116,24 @@ void StartupCtrl::Clear() {
     FSM.reset();
 }
 
-void StartupCtrl::Halt(const std::string& reason) {
-    Log::Error("{}", reason);
+void StartupCtrl::Halt(const std::exception& error) {
+    Log::Error("{}", error.what());
     Clear();
-    SetProgress(0, "游戏无法启动：" + reason);
+    // The log's reasons are for developers; the player is told in the game's own words which file is at fault.
+    const auto* damaged = dynamic_cast<const DamagedFile*>(&error);
+    SetProgress(0, damaged ? Format(kDamagedFileText, damaged->file) : kHaltedText);
 }
 
 void StartupCtrl::StartData() {
     try {
         if (!BundleRegistry::Instance().HasManifest())
-            throw std::runtime_error(Format("{0} is missing or damaged", Util::MANIFEST_ASSETBUNDLE_NAME));
+            throw DamagedFile(Util::MANIFEST_ASSETBUNDLE_NAME,
+                              Format("{0} is missing or damaged", Util::MANIFEST_ASSETBUNDLE_NAME));
         LocaleManager::Instance().Init();
         TableManager::Instance().LoadTableData();
         UserManager::Instance().Startup();
     } catch (const std::exception& error) {
-        Halt(error.what());
+        Halt(error);
         return;
     }
     QuestManager::Instance().Startup();

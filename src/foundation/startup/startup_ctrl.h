@@ -35,8 +35,8 @@ public:
     void OnDownloadBundleError(const std::string& error, StartupChoice callback);
     void OnDownloadFinished();
 
-    /// Start-up cannot go on. The loading window stays, and tells the player what is wrong.
-    void Halt(const std::string& reason);
+    /// Start-up cannot go on. The loading window stays and names the file at fault; the log has the details.
+    void Halt(const std::exception& error);
 
     bool UsePatchUpdate = false;
     std::string BigVersionDownUrl;

@@ -43,9 +43,10 @@ void GetServerVersionState::Enter(StartupCtrl& ctrl) {
     Log::Info("本地init文件地址:{0}", localCopy.string());
 
     FetchFromServer(ctrl, url, "读取服务器Init文件出错：{0}", [&ctrl, localCopy](const std::string& text) {
+        // A malformed answer, such as a network's log-in page, counts as no answer and replaces no copy.
+        const VersionFile file = VersionFile::Parse(text);
         Files::Write(localCopy, text);
         Log::Info("写入服务器文件到本地initTxt:\n{0}", text);
-        const VersionFile file = VersionFile::Parse(text);
         ctrl.DownloadServerUrls = file.serverUrls;
         ctrl.ServerVersionName = file.versionName;
         ctrl.ServerVersion = file.version;

@@ -5,6 +5,7 @@
 #include "channel/platform_sdk_manager.h"
 #include "foundation/const.h"
 #include "foundation/resources/bundle_manager.h"
+#include "foundation/startup/damaged_file.h"
 #include "platform/core/type_name.h"
 #include "platform/resources/text_asset.h"
 
@@ -22,12 +23,12 @@ std::string ReadTableText(const std::string& tableName) {
     const std::string file = tableName + ".json";
     const auto asset = BundleManager::Instance().LoadBundle<TextAsset>(ConfigurationBundle(), file);
     if (!asset)
-        throw std::runtime_error(fmt::format("{} is missing", file));
+        throw DamagedFile(file, fmt::format("{} is missing", file));
     return std::string(asset->text);
 }
 
 void ThrowBadTable(const std::string& tableName, const JsonError& error) {
-    throw std::runtime_error(fmt::format("{}.json is malformed: {}", tableName, error.what()));
+    throw DamagedFile(tableName + ".json", fmt::format("{}.json is malformed: {}", tableName, error.what()));
 }
 
 void ThrowMissingRow(const std::type_info& rowType, int id) {

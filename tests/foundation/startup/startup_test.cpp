@@ -84,9 +84,10 @@ protected:
         Files::Write(package / "Android" / name, bytes);
     }
 
-    void ExpectHalt(std::string_view naming) {
+    /// The player is told in plain words which file is at fault; the reason is only logged.
+    void ExpectHalt(std::string_view file) {
         Play("wait 8");
-        EXPECT_THAT(TextOf(Target("LoadingWnd/m_Desc")), testing::HasSubstr(naming));
+        EXPECT_EQ(TextOf(Target("LoadingWnd/m_Desc")), fmt::format("游戏无法启动：文件“{}”缺失或已损坏。", file));
     }
 
     TempFolder package;
@@ -102,7 +103,7 @@ TEST_F(Startup, AnArchivedPackIsUnpackedOnceAndNeedsItsPassword) {
     {
         const LogCapture log;
         Play("set archive.password=wrong");
-        ExpectHalt("assetbundles");
+        ExpectHalt("Resources/assetbundles.zip");
     }
     Play("restart\nset archive.password=Pw-12345678!\nhall");
     Files::Write(resources / "mark", "x");
@@ -129,7 +130,7 @@ TEST_F(Startup, ADamagedPackageStopsWithAMessageThatNamesTheFile) {
         const char* bytes;
         const char* named;
     } cases[] = {
-        {"Resources/assetbundles/combine/data/config-tigerhard.ab", "rubbish", "cfg_pexhibition"},
+        {"Resources/assetbundles/combine/data/config-tigerhard.ab", "rubbish", "cfg_pexhibition.json"},
         {"zip.txt", "../../escape|1\n", "zip.txt"},
         {"init.txt", "one line", "init.txt"},
     };
@@ -147,6 +148,25 @@ TEST_F(Startup, ADamagedPackageStopsWithAMessageThatNamesTheFile) {
     Package("Resources/assetbundles/assetbundles", "rubbish");
     EXPECT_THROW(driver.GetGame(), std::runtime_error);
     EXPECT_THAT(log.lines.back(), testing::HasSubstr("assetbundles is damaged"));
+}
+
+TEST_F(Startup, TheLobbyWaitsForTheCommonAtlasesAndOnceForEachJadeAtlasOfTheSave) {
+    const LogCapture log{LogLevel::Info};
+    Play("boot");
+    std::vector<std::string> preloads;
+    for (const std::string& line : log.lines) {
+        if (line.starts_with("LoadBundleAsync bundle="))
+            preloads.push_back(line.substr(line.find('=') + 1));
+    }
+    const std::string atlases = "Single/Shares/SpriteAtlas/";
+    EXPECT_THAT(preloads, ElementsAre(atlases + "UI_Common.ab, asset=UI_Common",
+                                      atlases + "UI_Exhibition.ab, asset=UI_Exhibition",
+                                      atlases + "SP_ExhibitionBg.ab, asset=SP_ExhibitionBg",
+                                      atlases + "SP_ExhibitionBg2.ab, asset=SP_ExhibitionBg2",
+                                      atlases + "SP_ExhibitionWall.ab, asset=SP_ExhibitionWall",
+                                      atlases + "SP_ExhibitionTable.ab, asset=SP_ExhibitionTable",
+                                      atlases + "UI_SliceStone.ab, asset=UI_SliceStone",
+                                      atlases + "SP_ExhibitionJade1.ab, asset=SP_ExhibitionJade1"));
 }
 
 TEST_F(Startup, ADamagedSaveIsKeptAndThePlayerIsTold) {
@@ -295,9 +315,11 @@ TEST_F(Update, AHostileOrBrokenServerIsPassedOver) {
         Play("restart\nboot");
         EXPECT_THAT(TakeFetched(), ElementsAre("init.txt", "Resources/versionManifest.txt"));
     }
+    const std::string serverCopy = Files::Read(home / "PersistentData/init.txt");
     Serve("init.txt", "<html>\n<p>Log in to this network\n</html>");
     Play("restart\nboot");
     EXPECT_THAT(TakeFetched(), ElementsAre("init.txt"));
+    EXPECT_EQ(Files::Read(home / "PersistentData/init.txt"), serverCopy);
 }
 
 TEST_F(Update, AnotherVersionAsksAndCanBePassedOver) {
