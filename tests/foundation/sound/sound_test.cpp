@@ -5,8 +5,10 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/vibrator.h"
 #include "platform/audio/audio.h"
+#include "platform/core/json.h"
 #include "platform/host/files.h"
 #include "platform/host/preferences.h"
+#include "platform/resources/resources.h"
 #include "support/host_test.h"
 #include "support/log_capture.h"
 
@@ -45,6 +47,36 @@ TEST_F(Sound, EveryEventThatTheCodeNamesIsInABankThatOutlastsTheBootScene) {
     }
     PostSound("Play_Nothing");
     EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("Play_Nothing")));
+}
+
+TEST_F(Sound, EverySoundOfEveryBankIsHeardThroughTheMixerAndNoneClips) {
+    constexpr float kQuietest = 0.02f;
+    constexpr float kFullScale = 32768;
+    int sounds = 0;
+    for (const char* bank :
+         {"SoundBank_Main", "SoundBank_YuYin", "SoundBank_ShangDian", "SoundBank_XinShouYinDao", "SoundBank_YuanLin"}) {
+        const auto list = Service<Resources>().Load<TextAsset>(fmt::format("{}/{}", kSoundFolder, bank));
+        ASSERT_TRUE(list) << bank;
+        std::vector<SoundInfo> entries;
+        FromJson(list->text, entries);
+        for (const SoundInfo& sound : entries) {
+            const auto wave = Service<Resources>().Load<TextAsset>(fmt::format("{}/{}", kSoundFolder, sound.name));
+            ASSERT_TRUE(wave) << sound.name;
+            const auto samples = std::make_shared<const Samples>(DecodeWave(wave->text));
+            const auto [lowest, highest] = std::ranges::minmax(*samples);
+            EXPECT_LT(std::max(-static_cast<float>(lowest), static_cast<float>(highest)), kFullScale - 1) << sound.name;
+
+            Mixer mixer;
+            mixer.Play(sound, samples, nullptr);
+            std::vector<float> heard(samples->size());
+            mixer.Render(heard);
+            const float peak = std::ranges::max(heard, {}, [](float level) { return std::abs(level); });
+            EXPECT_GT(std::abs(peak), kQuietest) << sound.name << " is all but silent";
+            EXPECT_LT(std::abs(peak), 1) << sound.name << " clips";
+            ++sounds;
+        }
+    }
+    EXPECT_GE(sounds, 100);
 }
 
 TEST_F(Sound, MusicReachesADeviceAndAMissingDeviceIsOnlyAWarning) {
