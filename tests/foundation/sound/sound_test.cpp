@@ -32,18 +32,27 @@ protected:
     }
 };
 
-TEST_F(Sound, EveryEventThatTheCodeNamesIsInABankThatOutlastsTheBootScene) {
+TEST_F(Sound, EveryEventThatTheCodeOrATableNamesIsInABankThatOutlastsTheBootScene) {
     world.LoadScene("lobby", Node::CreateDetached("lobby"));
     const LogCapture log;
-    const std::regex quotedEvent(R"re("(Play_\w*[^_\W])")re");
-    const auto sources = Service<Host>().PackagedFolder().parent_path() / "source/src";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
-        const bool isGameCode =
-            entry.is_regular_file() && *entry.path().lexically_relative(sources).begin() != "platform";
-        const std::string code = isGameCode ? Files::Read(entry) : "";
-        for (auto match = std::sregex_iterator(code.begin(), code.end(), quotedEvent); match != std::sregex_iterator();
-             ++match)
-            PostSound(match->str(1));
+    const auto source = Service<Host>().PackagedFolder().parent_path() / "source";
+    // A table's stop event is made from its play event's name, so the sound must be there to stop.
+    const auto postAll = [](const std::filesystem::path& folder, const std::regex& quotedEvent) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const bool isGameCode =
+                entry.is_regular_file() && *entry.path().lexically_relative(folder).begin() != "platform";
+            const std::string code = isGameCode ? Files::Read(entry) : "";
+            for (auto match = std::sregex_iterator(code.begin(), code.end(), quotedEvent);
+                 match != std::sregex_iterator(); ++match)
+                PostSound("Play_" + match->str(1));
+        }
+    };
+    postAll(source / "src", std::regex(R"re("Play_(\w*[^_\W])")re"));
+    postAll(source / "content/tables", std::regex(R"re("(?:Play|Stop)_(\w*[^_\W])")re"));
+    // The tiger challenge's hosts: a greeting, a reaction and congratulations.
+    for (const char* remark : {"DaiJi", "CaiDui", "GongXi"}) {
+        for (const char* host : {"Man01", "Man02", "Woman"})
+            PostSound(fmt::format("Play_{}_{}", remark, host));
     }
     PostSound("Play_Nothing");
     EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("Play_Nothing")));
