@@ -2,13 +2,16 @@
 #include <thread>
 
 #include "foundation/game_setting.h"
+#include "foundation/sound/sound_fac.h"
 #include "foundation/sound/sound_manager.h"
+#include "foundation/ui/ui_helper.h"
 #include "foundation/vibrator.h"
 #include "platform/audio/audio.h"
 #include "platform/core/json.h"
 #include "platform/host/files.h"
 #include "platform/host/preferences.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/button.h"
 #include "support/host_test.h"
 #include "support/log_capture.h"
 
@@ -86,6 +89,25 @@ TEST_F(Sound, EverySoundOfEveryBankIsHeardThroughTheMixerAndNoneClips) {
         }
     }
     EXPECT_GE(sounds, 100);
+}
+
+TEST_F(Sound, AButtonWithItsOwnSoundPlaysItOrNothingOnceTheUtilitiesWireIt) {
+    std::vector<std::string> posted;
+    Service<Audio>().posted.Add([&](std::string_view event) { posted.emplace_back(event); });
+    const auto clicks = [&](const char* xml, bool wired) {
+        const Ref<Button> button = Spawn(xml)->GetComponent<Button>();
+        if (wired)
+            UIHelper::AddButtonClick(button, [] {});
+        posted.clear();
+        button->Click();
+        return posted;
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(clicks("<Button name='Plain'/>", true), ElementsAre("Play_UI_DianJi"));
+    EXPECT_THAT(clicks("<Button name='Quiet'><SoundFac/></Button>", true), ElementsAre());
+    EXPECT_THAT(clicks("<Button name='Up'><SoundFac ShengJi='true'/></Button>", true), ElementsAre("Play_ShengJi"));
+    EXPECT_THAT(clicks("<Button name='Unwired'><SoundFac ShengJi='true'/></Button>", false),
+                ElementsAre("Play_UI_DianJi"));
 }
 
 TEST_F(Sound, MusicReachesADeviceAndAMissingDeviceIsOnlyAWarning) {
