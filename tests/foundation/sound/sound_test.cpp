@@ -2,11 +2,16 @@
 #include <thread>
 
 #include "foundation/game_setting.h"
+#include "foundation/sound/sound_fac.h"
 #include "foundation/sound/sound_manager.h"
+#include "foundation/ui/ui_helper.h"
 #include "foundation/vibrator.h"
 #include "platform/audio/audio.h"
+#include "platform/core/json.h"
 #include "platform/host/files.h"
 #include "platform/host/preferences.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/button.h"
 #include "support/host_test.h"
 #include "support/log_capture.h"
 
@@ -30,21 +35,79 @@ protected:
     }
 };
 
-TEST_F(Sound, EveryEventThatTheCodeNamesIsInABankThatOutlastsTheBootScene) {
+TEST_F(Sound, EveryEventThatTheCodeOrATableNamesIsInABankThatOutlastsTheBootScene) {
     world.LoadScene("lobby", Node::CreateDetached("lobby"));
     const LogCapture log;
-    const std::regex quotedEvent(R"re("(Play_\w*[^_\W])")re");
-    const auto sources = Service<Host>().PackagedFolder().parent_path() / "source/src";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
-        const bool isGameCode =
-            entry.is_regular_file() && *entry.path().lexically_relative(sources).begin() != "platform";
-        const std::string code = isGameCode ? Files::Read(entry) : "";
-        for (auto match = std::sregex_iterator(code.begin(), code.end(), quotedEvent); match != std::sregex_iterator();
-             ++match)
-            PostSound(match->str(1));
+    const auto source = Service<Host>().PackagedFolder().parent_path() / "source";
+    // A table's stop event is made from its play event's name, so the sound must be there to stop.
+    const auto postAll = [](const std::filesystem::path& folder, const std::regex& quotedEvent) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const bool isGameCode =
+                entry.is_regular_file() && *entry.path().lexically_relative(folder).begin() != "platform";
+            const std::string code = isGameCode ? Files::Read(entry) : "";
+            for (auto match = std::sregex_iterator(code.begin(), code.end(), quotedEvent);
+                 match != std::sregex_iterator(); ++match)
+                PostSound("Play_" + match->str(1));
+        }
+    };
+    postAll(source / "src", std::regex(R"re("Play_(\w*[^_\W])")re"));
+    postAll(source / "content/tables", std::regex(R"re("(?:Play|Stop)_(\w*[^_\W])")re"));
+    // The tiger challenge's hosts: a greeting, a reaction and congratulations.
+    for (const char* remark : {"DaiJi", "CaiDui", "GongXi"}) {
+        for (const char* host : {"Man01", "Man02", "Woman"})
+            PostSound(fmt::format("Play_{}_{}", remark, host));
     }
     PostSound("Play_Nothing");
     EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("Play_Nothing")));
+}
+
+TEST_F(Sound, EverySoundOfEveryBankIsHeardThroughTheMixerAndNoneClips) {
+    constexpr float kQuietest = 0.02f;
+    constexpr float kFullScale = 32768;
+    int sounds = 0;
+    for (const char* bank :
+         {"SoundBank_Main", "SoundBank_YuYin", "SoundBank_ShangDian", "SoundBank_XinShouYinDao", "SoundBank_YuanLin"}) {
+        const auto list = Service<Resources>().Load<TextAsset>(fmt::format("{}/{}", kSoundFolder, bank));
+        ASSERT_TRUE(list) << bank;
+        std::vector<SoundInfo> entries;
+        FromJson(list->text, entries);
+        for (const SoundInfo& sound : entries) {
+            const auto wave = Service<Resources>().Load<TextAsset>(fmt::format("{}/{}", kSoundFolder, sound.name));
+            ASSERT_TRUE(wave) << sound.name;
+            const auto samples = std::make_shared<const Samples>(DecodeWave(wave->text));
+            const auto [lowest, highest] = std::ranges::minmax(*samples);
+            EXPECT_LT(std::max(-static_cast<float>(lowest), static_cast<float>(highest)), kFullScale - 1) << sound.name;
+
+            Mixer mixer;
+            mixer.Play(sound, samples, nullptr);
+            std::vector<float> heard(samples->size());
+            mixer.Render(heard);
+            const float peak = std::ranges::max(heard, {}, [](float level) { return std::abs(level); });
+            EXPECT_GT(std::abs(peak), kQuietest) << sound.name << " is all but silent";
+            EXPECT_LT(std::abs(peak), 1) << sound.name << " clips";
+            ++sounds;
+        }
+    }
+    EXPECT_GE(sounds, 100);
+}
+
+TEST_F(Sound, AButtonWithItsOwnSoundPlaysItOrNothingOnceTheUtilitiesWireIt) {
+    std::vector<std::string> posted;
+    Service<Audio>().posted.Add([&](std::string_view event) { posted.emplace_back(event); });
+    const auto clicks = [&](const char* xml, bool wired) {
+        const Ref<Button> button = Spawn(xml)->GetComponent<Button>();
+        if (wired)
+            UIHelper::AddButtonClick(button, [] {});
+        posted.clear();
+        button->Click();
+        return posted;
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(clicks("<Button name='Plain'/>", true), ElementsAre("Play_UI_DianJi"));
+    EXPECT_THAT(clicks("<Button name='Quiet'><SoundFac/></Button>", true), ElementsAre());
+    EXPECT_THAT(clicks("<Button name='Up'><SoundFac ShengJi='true'/></Button>", true), ElementsAre("Play_ShengJi"));
+    EXPECT_THAT(clicks("<Button name='Unwired'><SoundFac ShengJi='true'/></Button>", false),
+                ElementsAre("Play_UI_DianJi"));
 }
 
 TEST_F(Sound, MusicReachesADeviceAndAMissingDeviceIsOnlyAWarning) {
