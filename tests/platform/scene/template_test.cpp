@@ -113,6 +113,12 @@ TEST_F(Templates, ANewParentKeepsTheChosenPlacement) {
     EXPECT_THAT(moves->Position(), IsNear(Vec3(1, 2, 3)));
 }
 
+TEST(Vectors, WhatIsTooShortToPointAnywhereNormalisesToZero) {
+    EXPECT_EQ(Normalized(Vec3(0)), Vec3(0));
+    EXPECT_EQ(Normalized(Vec2(1e-6f, 0)), Vec2(0));
+    EXPECT_EQ(Normalized(Vec3(0, 3, 4)), Vec3(0, 0.6f, 0.8f));
+}
+
 TEST(Rotations, OppositeDirectionsTurnAboutX) {
     EXPECT_THAT(FromToRotation(kForward, {1e-4f, 0, -1}) * kUp, IsNear(-kUp));
     EXPECT_THAT(FromToRotation(kRight, -kRight) * kRight, IsNear(-kRight));
