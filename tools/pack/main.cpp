@@ -6,6 +6,8 @@
 #include "pack/preview/preview.h"
 #include "platform/host/settings.h"
 
+#include <unistd.h>
+
 namespace Quorvane {
 namespace {
 
@@ -37,15 +39,21 @@ std::set<std::string> Preview(std::vector<std::string> paths) {
     return pack.Errors();
 }
 
-std::string ArchivePassword(const fs::path& settingsFile, const std::vector<std::string>& assignments) {
+/// Read whenever they are given, so that a mistake in them is named even when nothing needs them.
+Settings ReadSettings(const fs::path& settingsFile, const std::vector<std::string>& assignments) {
     Settings settings;
     if (!settingsFile.empty())
         settings.ReadFile(settingsFile);
     for (const std::string& assignment : assignments)
         settings.Assign(assignment);
-    if (settings.archivePassword.empty())
-        throw std::runtime_error("--archive needs the setting archive.password, from --settings or --set");
-    return settings.archivePassword;
+    return settings;
+}
+
+void MakeWritable(const fs::path& folder, std::string_view role) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error || access(folder.c_str(), W_OK) != 0)
+        throw std::runtime_error(fmt::format("the {} folder {} cannot be written", role, folder.string()));
 }
 
 int Run(int argumentCount, char** arguments) {
@@ -69,10 +77,17 @@ int Run(int argumentCount, char** arguments) {
     if (previewPaths.empty() && options.content.empty())
         throw std::runtime_error("name a content folder and an output folder");
 
+    const Settings settings = ReadSettings(settingsFile, assignments);
+    if (archives && settings.archivePassword.empty())
+        throw std::runtime_error("--archive needs the setting archive.password, from --settings or --set");
+    if (archives)
+        options.archivePassword = settings.archivePassword;
     if (options.cache.empty())
         options.cache = (options.output / ".." / kCacheFolder).lexically_normal();
-    if (archives)
-        options.archivePassword = ArchivePassword(settingsFile, assignments);
+    if (previewPaths.empty()) {
+        MakeWritable(options.output, "output");
+        MakeWritable(options.cache, "cache");
+    }
     const std::set<std::string> errors = previewPaths.empty() ? PackContent(options) : Preview(previewPaths);
     for (const std::string& error : errors)
         fmt::print(stderr, "{}\n", error);

@@ -36,7 +36,7 @@ void Audio::OpenDevice() {
     try {
         speaker_.emplace(mixer_);
     } catch (const std::runtime_error& error) {
-        Log::Warning("There is no sound device, so the game plays in silence ({})", error.what());
+        Log::Error("There is no sound device, so the game plays in silence ({})", error.what());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/audio/speaker.h"
 
 #include "platform/audio/mixer.h"
+#include "platform/host/quiet_stderr.h"
 
 #include <SDL.h>
 
@@ -18,6 +19,8 @@ void FillBlock(void* mixer, Uint8* block, int bytes) {
 } // namespace
 
 Speaker::Speaker(Mixer& mixer) {
+    // The sound libraries complain of every driver that they try; a failure is named once, by the caller.
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(SDL_GetError());
 

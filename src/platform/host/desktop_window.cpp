@@ -6,6 +6,7 @@
 
 #include "platform/core/services.h"
 #include "platform/host/desktop.h"
+#include "platform/host/quiet_stderr.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 
@@ -57,7 +58,7 @@ void DesktopWindow::Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (const QuietStderr quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("there is no display to open a window on");
     if (IsUnseenUnasked())
         throw std::runtime_error("there is no display to open a window on");

@@ -52,6 +52,9 @@ TEST_F(ColliderTest, ATapTakesTheNearestThenTheTopmostThenTheSmallest) {
     hall->SetPosition({100, 0, 0});
     EXPECT_EQ(Physics2D::OverlapCircle({101, 0}, 0.8f, "Tapped").size(), 2u);
     EXPECT_EQ(Physics2D::OverlapCircle({101, 1}, 1, "Tapped").size(), 1u);
+    hall->Find<Collider2D>("Coin")->SetEnabled(false);
+    EXPECT_EQ(Physics2D::Pick({{100, 0, -10}, kForward}, "Tapped")->GetNode().Name(), "Table");
+    EXPECT_EQ(Physics2D::OverlapCircle({101, 0}, 0.8f, "Tapped").size(), 1u);
 }
 
 TEST_F(ColliderTest, ABoxDoesNotTouchTheNeighboursWithWhichItSharesASide) {

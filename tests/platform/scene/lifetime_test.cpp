@@ -124,6 +124,13 @@ TEST_F(Lifetime, WaitsFollowTheirOwnClocks) {
     EXPECT_THAT(Diary::Take(), ElementsAre("scaled after", "scaled last", "scaled outer"));
     Frames(1);
     EXPECT_THAT(Diary::Take(), ElementsAre("unscaled after"));
+
+    Frames(1);
+    Diary::Take();
+    scaled->StartRoutine(scaled->NoteAround(Seconds(0), {}));
+    Diary::Take();
+    Frames(1);
+    EXPECT_THAT(Diary::Take(), ElementsAre("scaled after")) << "no time is one frame";
 }
 
 TEST_F(Lifetime, AnErrorEndsOneRoutineAndNamesItsOwner) {

@@ -53,6 +53,23 @@ TEST_F(Templates, ACopyRefersToItsOwnNodesAndKeepsOutsideReferences) {
     EXPECT_EQ(leader->stops.at(1).place, outside);
 }
 
+TEST_F(Templates, SearchesByPathTagAndTypeSkipOnlyWhatTheySay) {
+    const Ref<Node> hall = Spawn(R"(<Node name="Hall">
+          <Tourist name="Awake"/><Tourist name="Asleep" active="false"/>
+          <Node name="Room [2] east" active="false"><Node name="Leaf"/></Node>
+        </Node>)");
+    const Ref<Node> leaf = hall->Find("Room [2] east/Leaf");
+    ASSERT_TRUE(leaf);
+    EXPECT_FALSE(Node::FindInScene("Room [2] east/Leaf"));
+    EXPECT_THAT(world.FindComponents<Tourist>(), testing::ElementsAre(hall->Find<Tourist>("Awake")));
+
+    leaf->SetTag("Gem");
+    EXPECT_FALSE(Node::FindByTag("Gem"));
+    hall->Find("Room [2] east")->SetActive(true);
+    EXPECT_EQ(Node::FindByTag("Gem"), leaf);
+    EXPECT_EQ(Node::FindInScene("Room [2] east/Leaf"), leaf);
+}
+
 TEST_F(Templates, AMistakeIsReportedWithItsLine) {
     const struct {
         const char* element;
@@ -111,6 +128,12 @@ TEST_F(Templates, ANewParentKeepsTheChosenPlacement) {
     parent->SetLocalScale(0);
     moves->SetPosition({5, 5, 5});
     EXPECT_THAT(moves->Position(), IsNear(Vec3(1, 2, 3)));
+}
+
+TEST(Vectors, WhatIsTooShortToPointAnywhereNormalisesToZero) {
+    EXPECT_EQ(Normalized(Vec3(0)), Vec3(0));
+    EXPECT_EQ(Normalized(Vec2(1e-6f, 0)), Vec2(0));
+    EXPECT_EQ(Normalized(Vec3(0, 3, 4)), Vec3(0, 0.6f, 0.8f));
 }
 
 TEST(Rotations, OppositeDirectionsTurnAboutX) {
