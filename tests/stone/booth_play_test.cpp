@@ -327,7 +327,7 @@ protected:
                 driver.Frames(1);
             }
             WuNiuLibProxy::Instance().FightActivity(activity);
-            ASSERT_EQ(room.FightingActivity, activity->Id);
+            EXPECT_EQ(room.FightingActivity, activity->Id);
         }
     }
 
@@ -340,11 +340,14 @@ protected:
                 stone->uStone->IsMayStoneCore = false;
         }
         if (priced) {
-            Play("tap-stone jade\ntap ChargeBoothPreviewWnd/m_btnOk\nuntil WorkshopWnd");
+            Play(R"(tap-stone jade
+                    tap ChargeBoothPreviewWnd/m_btnOk
+                    until WorkshopWnd)");
         } else if (!Booth().bIdentifyByJMJ) {
-            Play(
-                "tap-stone jade\nuntil-tappable BoothPreviewWnd/m_btnBuy\ntap BoothPreviewWnd/m_btnBuy\nuntil "
-                "WorkshopWnd");
+            Play(R"(tap-stone jade
+                    until-tappable BoothPreviewWnd/m_btnBuy
+                    tap BoothPreviewWnd/m_btnBuy
+                    until WorkshopWnd)");
         } else {
             // With as many windows as the saw offers, which leave the smallest face.
             Play("tap-stone jade\ninclude stone/saw_window.steps");
@@ -360,7 +363,21 @@ protected:
         if (degrees != 0)
             Play(fmt::format("drag {} 1000 {} 1000 1", from, degrees > 0 ? from - reach : from + reach));
         const float yaw = Booth().CurrentStoneCtrl()->GetNode().LocalEuler().y;
-        ASSERT_NEAR(std::remainder(yaw - static_cast<float>(degrees), 360.0f), 0, 3) << yaw;
+        EXPECT_NEAR(std::remainder(yaw - static_cast<float>(degrees), 360.0f), 0, 3) << yaw;
+    }
+
+    void PlayToAPiece(const PBooth& booth, const PExhibitionTable& table, int turn) {
+        if (table.type == PExhibitionTable::kFiveBullHall)
+            StartTheChallengeOf(table);
+        Play(fmt::format("enter-booth {}", booth.id));
+        const int jade = Booth().iJadeId;
+        TakeTheJadeStone(table.HasPricedBooth());
+        // A crack may leave no room for the exhibit; the carving tests see to cracks.
+        Booth().CurrentUStone()->iCrackRate = 0;
+        Turn(turn);
+        // The tiger's poster greets the first return to the hall.
+        Play("include workshop/make_exhibit.steps\nuntil ExhibitionWnd\ntap-if-shown TigerPosterWnd/m_CloseBtn");
+        EXPECT_TRUE(Hall().GetTableByProtoId(table.id)->HasJade(jade)) << jade;
     }
 };
 
@@ -372,20 +389,13 @@ TEST_P(EveryBooth, LeadsToAPieceOnItsTableAtAnyTurnOfTheStone) {
             continue;
         const int turn = kTurns[played % kTurns.size()];
         SCOPED_TRACE(fmt::format("booth {}, turned by {}", booth.id, turn));
-        UExhibitionTable& record = *Hall().GetTableByProtoId(table.id);
         // So that a jade of any grade takes the place of the last.
-        record.Level = 0;
-
-        if (table.type == PExhibitionTable::kFiveBullHall)
-            StartTheChallengeOf(table);
-        Play(fmt::format("enter-booth {}", booth.id));
-        const int jade = Booth().iJadeId;
-        TakeTheJadeStone(table.HasPricedBooth());
-        Booth().CurrentUStone()->iCrackRate = 0;
-        Turn(turn);
-        // The tiger's poster greets the first return to the hall.
-        Play("include workshop/make_exhibit.steps\nuntil ExhibitionWnd\ntap-if-shown TigerPosterWnd/m_CloseBtn");
-        EXPECT_TRUE(record.HasJade(jade)) << jade;
+        Hall().GetTableByProtoId(table.id)->Level = 0;
+        try {
+            PlayToAPiece(booth, table, turn);
+        } catch (const DriveError& error) {
+            FAIL() << error.what();
+        }
     }
 }
 
