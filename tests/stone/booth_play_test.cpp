@@ -1,7 +1,14 @@
 #include <set>
 
+#include "activity_halls/common/collection.h"
+#include "activity_halls/five_bull/wu_niu_lib_proxy.h"
+#include "drive/targets.h"
+#include "foundation/save/user_manager.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "garden/villa_lib_proxy.h"
+#include "hall/records/exhibition.h"
+#include "platform/core/text.h"
 #include "stone/booth/booth_manager.h"
 #include "stone/booth/stone_item_ctrl.h"
 #include "stone/gap_saw/gap_electric_saw_ctrl.h"
@@ -166,6 +173,61 @@ TEST_F(BoothPlay, TheSawsLateWordOnATorchVisitSparesTheNextStone) {
     EXPECT_EQ(picked->uStone->currentStage, StoneStage::Preview);
 }
 
+TEST_F(BoothPlay, EachEntryFillsBothPoolsAndTheBirdEnlargesOnlyTheSaws) {
+    VillaLibProxy::Instance().AddBirdAttri(PVillaRuiniao::kGapSawPower, 5);
+    Play("enter-booth 16");
+    Booth().uTorch.fTorchPower = 3;
+    Booth().uTorch.realTorchPower = 500;
+    SendNotification(BOOTH_CLOSE);
+
+    Play("enter-booth 1");
+    const int saw = GetRow<PTorchPowerLevel>(Hall().TorchLevel).provide_torch_power + 5;
+    const auto torch = static_cast<float>(GetRow<PRealTorchPowerLevel>(Hall().RealTorchLevel).provide_torch_power);
+    const UTorch& pools = Booth().uTorch;
+    EXPECT_EQ(std::tuple(pools.fTorchPower, pools.iMaxTorchPower), std::tuple(static_cast<float>(saw), saw));
+    EXPECT_EQ(std::tuple(pools.realTorchPower, pools.realMaxTorchPower), std::tuple(torch, torch));
+}
+
+TEST_F(BoothPlay, TheTorchLightsTheStoneOnlyOnceUpAndThenInTheColourOfItsJade) {
+    Play("enter-booth 16");
+    const TorchCtrl& torch = *Booth().pBoothCtrl->torchCtrl;
+    const Color left = kRed; // as the last stone's jade may have left it
+    torch.lightOfStone->color = left;
+    Play("tap-stone jade");
+    while (!torch.dragTourchEnable) {
+        ASSERT_EQ(torch.lightOfStone->color, left);
+        driver.Frames(1);
+    }
+    EXPECT_EQ(torch.lightOfStone->color, torch.identifyColor);
+
+    Booth().pBoothCtrl->torchCtrl->SetIdentifyCore();
+    const UStone& stone = *Booth().CurrentUStone();
+    EXPECT_EQ(stone.iIdentifiedTorchPosIndex, 1);
+    EXPECT_EQ(torch.lightOfStone->color, TryParseColor(GetRow<PStoneCore>(stone.CoreId).colorvalue));
+}
+
+TEST_F(BoothPlay, TheTorchStaysDownForAResolvedStoneAndForWantOfTheSawsPower) {
+    const TorchCtrl& torch = *Booth().pBoothCtrl->torchCtrl;
+    Play(R"(enter-booth 16
+            tap-stone plain
+            include stone/sweep_torch.steps
+            expect-shown BoothPreviewWnd/m_Fail
+            tap BoothPreviewWnd/m_btnBack
+            until BoothAreaWnd)");
+    driver.sounds.clear();
+    Play(
+        "tap-stone plain\nuntil BoothPreviewWnd\nexpect-shown BoothPreviewWnd/m_Fail\nexpect-shown "
+        "BoothPreviewWnd/m_hint1/red");
+    EXPECT_FALSE(torch.dragTourchEnable);
+    EXPECT_THAT(driver.sounds, testing::Not(testing::Contains("Play_TiaoShiTouQiaoZhong")));
+
+    Play("tap BoothPreviewWnd/m_btnBack\nuntil BoothAreaWnd");
+    Booth().uTorch.fTorchPower = static_cast<float>(ParseInt(Booth().pBooth->consume_power_weight)) - 0.1f;
+    Play("tap-stone jade\nuntil BoothPreviewWnd\nwait 1\nexpect-hidden BoothPreviewWnd/m_Win");
+    EXPECT_FALSE(torch.dragTourchEnable);
+    EXPECT_THAT(driver.sounds, testing::Contains("Play_TiaoShiTouQiaoZhong"));
+}
+
 TEST_F(BoothPlay, ATorchRefillOfferedStaysWhenTheSearchEnds) {
     Play("enter-booth 16\ntap-stone plain\nuntil BoothPreviewWnd");
     Booth().uTorch.realTorchPower = 0;
@@ -238,6 +300,106 @@ TEST_F(BoothPlay, OnlyASidewaysDragTurnsTheStoneAtTheSaw) {
     Play("drag 800 1000 400 1000 1");
     EXPECT_NEAR(stone.LocalEuler().y, 75, 3);
 }
+
+/// Every booth of the tables but the tiger's stages, which have no saw, played to a piece on its table. The booths
+/// are shared among a few tests, and the stones are turned by a few angles in turn before the cut.
+class EveryBooth : public GameTest, public testing::WithParamInterface<int> {
+public:
+    static constexpr int kShares = 6;
+
+protected:
+    static constexpr std::array kTurns{0, 90, -45, 135, 20};
+    static constexpr float kDegreesPerUnit = 0.25f;
+    /// How far a finger goes before the stone turns.
+    static constexpr int kUnturnedReach = 100;
+
+    void SetUp() override { Play("boot\nfurnish 8 0\nput CurrentExhibition.Gold 1000000000\nhall"); }
+
+    /// A five-bull table takes its piece only during its challenge, which has to wait for any other to run out.
+    void StartTheChallengeOf(const PExhibitionTable& table) {
+        UWuNiuRoom& room = Hall().WuNiuRoom;
+        for (const auto& activity : room.ActivityList) {
+            if (!OwnsTable(GetRow<PWuNiuRoomActivity>(activity->ProtoId), table.id) ||
+                room.FightingActivity == activity->Id)
+                continue;
+            if (const auto running = room.GetCurrentFightingActivity()) {
+                running->FightEndTime = 0;
+                driver.Frames(1);
+            }
+            WuNiuLibProxy::Instance().FightActivity(activity);
+            EXPECT_EQ(room.FightingActivity, activity->Id);
+        }
+    }
+
+    static BoothManager& Booth() { return BoothManager::Instance(); }
+
+    void TakeTheJadeStone(bool priced) {
+        // The rich buyer is no part of this road.
+        for (const auto& [slot, stone] : Booth().stoneCtrlDict) {
+            if (stone->uStone->IsHaveCore)
+                stone->uStone->IsMayStoneCore = false;
+        }
+        if (priced) {
+            Play(R"(tap-stone jade
+                    tap ChargeBoothPreviewWnd/m_btnOk
+                    until WorkshopWnd)");
+        } else if (!Booth().bIdentifyByJMJ) {
+            Play(R"(tap-stone jade
+                    until-tappable BoothPreviewWnd/m_btnBuy
+                    tap BoothPreviewWnd/m_btnBuy
+                    until WorkshopWnd)");
+        } else {
+            // With as many windows as the saw offers, which leave the smallest face.
+            Play("tap-stone jade\ninclude stone/saw_window.steps");
+            if (IsShown(FindTarget("SliceGapWnd/m_btnView")))
+                Play("tap SliceGapWnd/m_btnView\ninclude stone/saw_window.steps");
+            Play("include stone/buy_stone.steps");
+        }
+    }
+
+    void Turn(int degrees) {
+        const int reach = kUnturnedReach + static_cast<int>(static_cast<float>(std::abs(degrees)) / kDegreesPerUnit);
+        const int from = degrees > 0 ? 900 : 180;
+        if (degrees != 0)
+            Play(fmt::format("drag {} 1000 {} 1000 1", from, degrees > 0 ? from - reach : from + reach));
+        const float yaw = Booth().CurrentStoneCtrl()->GetNode().LocalEuler().y;
+        EXPECT_NEAR(std::remainder(yaw - static_cast<float>(degrees), 360.0f), 0, 3) << yaw;
+    }
+
+    void PlayToAPiece(const PBooth& booth, const PExhibitionTable& table, int turn) {
+        if (table.type == PExhibitionTable::kFiveBullHall)
+            StartTheChallengeOf(table);
+        Play(fmt::format("enter-booth {}", booth.id));
+        const int jade = Booth().iJadeId;
+        TakeTheJadeStone(table.HasPricedBooth());
+        // A crack may leave no room for the exhibit; the carving tests see to cracks.
+        Booth().CurrentUStone()->iCrackRate = 0;
+        Turn(turn);
+        // The tiger's poster greets the first return to the hall.
+        Play("include workshop/make_exhibit.steps\nuntil ExhibitionWnd\ntap-if-shown TigerPosterWnd/m_CloseBtn");
+        EXPECT_TRUE(Hall().GetTableByProtoId(table.id)->HasJade(jade)) << jade;
+    }
+};
+
+TEST_P(EveryBooth, LeadsToAPieceOnItsTableAtAnyTurnOfTheStone) {
+    int played = 0;
+    for (const PBooth& booth : Rows<PBooth>()) {
+        const PExhibitionTable& table = GetRow<PExhibitionTable>(booth.exhibition_table);
+        if (table.special == PExhibitionTable::kTigerStage || played++ % kShares != GetParam())
+            continue;
+        const int turn = kTurns[played % kTurns.size()];
+        SCOPED_TRACE(fmt::format("booth {}, turned by {}", booth.id, turn));
+        // So that a jade of any grade takes the place of the last.
+        Hall().GetTableByProtoId(table.id)->Level = 0;
+        try {
+            PlayToAPiece(booth, table, turn);
+        } catch (const DriveError& error) {
+            FAIL() << error.what();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Share, EveryBooth, testing::Range(0, EveryBooth::kShares));
 
 TEST(RichBuyerOffer, IsFourFifthsOfTheTicketToTheNearestCoin) {
     for (const auto& [ticket, offer] : {std::pair{1000, 800}, {1003, 802}, {1001, 801}, {12, 10}})

@@ -65,13 +65,22 @@ TEST_F(ShippedStones, FallIntoClosedHalvesWhoseVolumesAddUp) {
         const Mesh& mesh = *stone->GetComponent<MeshRenderer>()->mesh;
         const Vec3 a = mesh.Data().vertices[mesh.Data().submeshes[0][0]];
         const Vec3 b = mesh.Data().vertices[mesh.Data().submeshes[0][1]];
+        const Vec3 c = mesh.Data().vertices[mesh.Data().submeshes[0][2]];
+        const Vec3 facing = glm::normalize(glm::cross(b - a, c - a));
+        const Vec3 widest = mesh.LocalBounds().max;
 
         ExpectClosedHalves(mesh, Plane(Vec3(0), kRight));
         ExpectClosedHalves(mesh, Plane(Vec3(0), kUp));
         ExpectClosedHalves(mesh, Plane(a, Normalized(glm::cross(a, kUp))));
         ExpectClosedHalves(mesh, Plane(a, glm::normalize(glm::cross(a, b))));
         ExpectClosedHalves(mesh, Plane(kRight, kRight), false);
-        ExpectClosedHalves(mesh, Plane(mesh.LocalBounds().max, kRight), false);
+        ExpectClosedHalves(mesh, Plane(widest, kRight), false);
+        // Along a face, from outside and from inside: the face stays with the rest of the stone.
+        ExpectClosedHalves(mesh, Plane(a, facing), false);
+        ExpectClosedHalves(mesh, Plane(a, -facing), false);
+        // A sliver off the end, and a plane that passes a corner by less than it can tell.
+        ExpectClosedHalves(mesh, Plane(widest - kRight * 0.001f, kRight));
+        ExpectClosedHalves(mesh, Plane(a + kRight * Plane::kTolerance / 2.0f, kRight));
 
         const auto windowed = SliceMesh(mesh, Plane(kRight * 0.07f, kRight), kNewSubmesh)->lower_hull;
         ExpectClosedHalves(*windowed, Plane(Vec3(0), kForward));

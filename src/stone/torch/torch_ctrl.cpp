@@ -56,7 +56,6 @@ Routine TorchCtrl::FocusOnStone() {
 
     // It is the gap saw's power that decides whether the torch comes up; the torch's own only decides whether it moves.
     if (!Stone().TorchIdentified() && BoothManager::Instance().uTorch.IsHavePower()) {
-        lightOfStone->color = identifyColor;
         torchRoot->SetEnabled(true);
         torchRoot->ResetTrigger(kLowered);
         torchRoot->SetTrigger(kRaised);
@@ -64,6 +63,7 @@ Routine TorchCtrl::FocusOnStone() {
         co_await Seconds(torchRoot->StateLength());
 
         torchRoot->SetEnabled(false);
+        lightOfStone->color = identifyColor;
         dragTourchEnable = true;
         fingerMoved = false;
         BeginnerGuideProxy::Instance().CheckGuide(GuideStep::D_ShouDian_TIP3, {this});

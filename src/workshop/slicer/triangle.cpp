@@ -28,6 +28,13 @@ TriangleCorner Crossing(const TriangleCorner& below, const TriangleCorner& above
             Lerp(below.tangent, above.tangent, t)};
 }
 
+/// Whether the front of the triangle looks to the upper side.
+bool FacesUp(const Triangle& triangle, const Plane& plane) {
+    const Vec3 front =
+        glm::cross(triangle[1].position - triangle[0].position, triangle[2].position - triangle[0].position);
+    return glm::dot(front, plane.m_normal) > 0;
+}
+
 } // namespace
 
 void SlicedSubmesh::Add(const Triangle& triangle, const Plane& plane, std::vector<Vec3>& crossings) {
@@ -42,7 +49,9 @@ void SlicedSubmesh::Add(const Triangle& triangle, const Plane& plane, std::vecto
     const bool reachesDown = std::ranges::find(sides, DOWN) != sides.end();
     const bool reachesUp = std::ranges::find(sides, UP) != sides.end();
     if (!reachesDown || !reachesUp) {
-        (reachesDown ? lower : upper).push_back(triangle);
+        // Else a plane along a face of a stone would split off that face alone, as a half without any volume.
+        const bool liesBelow = reachesDown || (!reachesUp && FacesUp(triangle, plane));
+        (liesBelow ? lower : upper).push_back(triangle);
         return;
     }
 
