@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "app/flags.h"
 #include "app/game.h"
 #include "foundation/const.h"
+#include "platform/core/log.h"
 #include "platform/host/desktop_window.h"
 #include "platform/render/renderer.h"
 
@@ -25,6 +27,7 @@ void Play(const GameOptions& options) {
 
     SteadyClock::time_point lastFrame = SteadyClock::now();
     SteadyClock::time_point nextFrame = lastFrame;
+    bool shownFirstFrame = false;
     while (window.HandleEvents() && !game.HasQuit()) {
         if (game.IsInBackground()) {
             window.WaitForEvent();
@@ -35,6 +38,8 @@ void Play(const GameOptions& options) {
         const glm::ivec2 pixels = window.Pixels();
         renderer.Draw(pixels.x, pixels.y);
         window.Present();
+        if (!std::exchange(shownFirstFrame, true))
+            Log::Info("The first frame is shown");
 
         nextFrame = std::max(nextFrame + kShortestFrame, now);
         std::this_thread::sleep_until(nextFrame);

@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +19,10 @@ namespace {
 constexpr Color kBarColor{0.09f, 0.06f, 0.05f, 1};
 /// Shaders' time starts again after this many seconds, before a float gets too coarse for smooth motion.
 constexpr double kShaderTimePeriod = 3600;
+/// Software GL keeps its pictures in large blocks, which come and go with what is on the screen. Blocks this large are
+/// mapped on their own, so that a dropped picture gives its memory back. Left to itself, the allocator raises this
+/// bound when the first such block is freed, and from then on keeps their memory in its heaps.
+constexpr int kLargestHeapBlock = 1 << 20;
 
 Environment EnvironmentOf(const Stage& stage) {
     Environment environment;
@@ -32,7 +38,9 @@ Environment EnvironmentOf(const Stage& stage) {
 
 } // namespace
 
-Renderer::Renderer() : device_(std::make_unique<Device>()), list_(std::make_unique<DrawList>()) {}
+Renderer::Renderer() : device_(std::make_unique<Device>()), list_(std::make_unique<DrawList>()) {
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+}
 
 Renderer::~Renderer() = default;
 

@@ -117,6 +117,25 @@ TEST_F(RendererTest, ACoatComesOffWhereItIsRubbed) {
     EXPECT_EQ(ColorAt(Shot(), 1, -1), 0xFF0000u);
 }
 
+// The GPU's copies of pictures and meshes are dropped after 600 frames unseen, and made again when next drawn.
+TEST_F(RendererTest, WhatWasLongOutOfSightIsDrawnTheSameWhenItReturns) {
+    const auto sprite = AddSprite({0, 5, 0}, kRed);
+    Node& square = AddSquare({0, -5, 0}, MaterialOf("vec4 Shade() { return vec4(0, 1, 0, 1); }"))->GetNode();
+    const auto expectDrawn = [&] {
+        const Bitmap picture = Shot();
+        EXPECT_EQ(ColorAt(picture, 0, 5), 0xFF0000u);
+        EXPECT_EQ(ColorAt(picture, 0, -5), 0x00FF00u);
+    };
+    expectDrawn();
+    sprite->GetNode().SetActive(false);
+    square.SetActive(false);
+    for (int frame = 0; frame < 601; ++frame)
+        renderer.Draw(kWindow, kWindow);
+    sprite->GetNode().SetActive(true);
+    square.SetActive(true);
+    expectDrawn();
+}
+
 TEST_F(RendererTest, ARenderTextureKeepsItsPictureAfterItsCameraStops) {
     const auto photographer =
         Spawn(R"(<Camera name="Photo" background="#00FF00" cullingMask="UI"/>)")->GetComponent<Camera>();

@@ -1,0 +1,114 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+#include "activity_halls/tiger/tiger_game_ctrl.h"
+#include "drive/driver.h"
+#include "foundation/tables/table_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "platform/core/text.h"
+#include "platform/host/files.h"
+#include "platform/host/temp_folder.h"
+#include "platform/render/offscreen_context.h"
+#include "platform/render/renderer.h"
+
+namespace Quorvane {
+namespace {
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 1080;
+constexpr int kSlowestShown = 5;
+constexpr int kHallFrames = 60;
+
+/// Every name in the game's list of windows, read through the link to the project that the build leaves beside us.
+std::vector<std::string> WindowNames() {
+    const auto source = std::filesystem::canonical("/proc/self/exe").parent_path() / "source";
+    const std::vector<std::string> pieces = Split(Files::Read(source / "src/foundation/ui/window_names.h"), '"');
+    std::vector<std::string> names;
+    for (size_t quoted = 1; quoted < pieces.size(); quoted += 2)
+        names.push_back(pieces[quoted]);
+    return names;
+}
+
+struct Opening {
+    std::string name;
+    double milliseconds = 0;
+};
+
+void Summarise(benchmark::State& state, std::string_view label, std::vector<Opening> openings) {
+    std::ranges::sort(openings, std::ranges::greater(), &Opening::milliseconds);
+    double total = 0;
+    for (const Opening& opening : openings)
+        total += opening.milliseconds;
+    state.counters[fmt::format("{}_mean_ms", label)] = total / openings.size();
+    state.counters[fmt::format("{}_max_ms", label)] = openings.front().milliseconds;
+    std::string slowest;
+    for (size_t i = 0; i < std::min<size_t>(kSlowestShown, openings.size()); ++i)
+        slowest += fmt::format(" {} {:.1f}", openings[i].name, openings[i].milliseconds);
+    fmt::print(stderr, "{}, slowest:{}\n", label, slowest);
+}
+
+double MillisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Opens every window over the hall, twice. "open" is the call that opens it and the game's next frame; "draw" is the
+/// frame that first shows it, with the hall behind, which the first time also uploads its pictures.
+void OpeningWindows(benchmark::State& state) {
+    OffscreenContext context(kWindowWidth, kWindowHeight);
+    Renderer renderer;
+    TempFolder data;
+    Log::SetPrintedLevel(LogLevel::Fault);
+    Driver driver{{.host = {.persistentFolder = data.Path()}}};
+    driver.Run("hall");
+    const auto draw = [&] {
+        renderer.Draw(kWindowWidth, kWindowHeight);
+        renderer.Finish();
+    };
+    draw();
+    std::vector<Opening> hallAlone;
+    for (int frame = 0; frame < kHallFrames; ++frame) {
+        driver.Frames(1);
+        hallAlone.push_back({"hall", MillisecondsOf(draw)});
+    }
+    Summarise(state, "hall_draw", hallAlone);
+
+    UIManager& windows = UIManager::Instance();
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const std::string_view round : {"first", "again"}) {
+            std::vector<Opening> opening;
+            std::vector<Opening> drawing;
+            for (const std::string& name : WindowNames()) {
+                windows.CloseWndBy(name);
+                // The challenge's windows read a stage in play.
+                if (name == Wnd::TigerGame)
+                    TigerGameCtrl::Instance().Init(Rows<PTigerActivity>().front());
+                bool opened = false;
+                const double open = MillisecondsOf([&] {
+                    opened = static_cast<bool>(windows.OpenWndBy(name));
+                    if (opened)
+                        driver.Frames(1);
+                });
+                if (!opened)
+                    continue;
+                opening.push_back({name, open});
+                drawing.push_back({name, MillisecondsOf(draw)});
+                windows.CloseWndBy(name);
+                driver.Frames(1);
+                draw();
+            }
+            Summarise(state, fmt::format("{}_open", round), opening);
+            Summarise(state, fmt::format("{}_draw", round), drawing);
+        }
+    }
+}
+BENCHMARK(OpeningWindows)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Quorvane
