@@ -118,16 +118,6 @@ Tween Tween::Fade(Ref<Node> node, float alpha, float seconds) {
     });
 }
 
-Tween Tween::Recolor(Ref<Node> node, Color color, float seconds) {
-    return Start(node, seconds, [=] {
-        const Tint tint(*node);
-        return [=, hue = tint.Hue(), alpha = tint.Alpha()](float share) {
-            tint.SetHue(glm::mix(hue, Vec3(color.r, color.g, color.b), share));
-            tint.SetAlpha(glm::mix(alpha, color.a, share));
-        };
-    });
-}
-
 Tween Tween::ShakeScale(Ref<Node> node, Vec3 strength, float seconds, int swings) {
     const auto begin = [=] {
         return [=, rest = node->LocalScale()](float share) {
@@ -136,10 +126,6 @@ Tween Tween::ShakeScale(Ref<Node> node, Vec3 strength, float seconds, int swings
         };
     };
     return Start(node, seconds, begin).SetEase(Ease::Linear);
-}
-
-Tween Tween::Custom(Ref<Node> owner, float seconds, std::function<void(float)> apply) {
-    return Start(owner, seconds, [apply = std::move(apply)] { return apply; });
 }
 
 Tween Tween::Sequence(Ref<Node> owner) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,13 +39,10 @@ public:
     static Tween RotateBy(Ref<Node> node, Vec3 degrees, float seconds);
     /// Of the node's `LayoutRect`.
     static Tween Resize(Ref<Node> node, Vec2 size, float seconds);
-    /// `Fade` and `Recolor` change what the node shows: see `Tint`.
+    /// Changes what the node shows: see `Tint`.
     static Tween Fade(Ref<Node> node, float alpha, float seconds);
-    static Tween Recolor(Ref<Node> node, Color color, float seconds);
     /// Swings the scale about its value, ever less, and ends on it.
     static Tween ShakeScale(Ref<Node> node, Vec3 strength, float seconds, int swings);
-    /// For anything else: `apply` is given the eased share of the way, from 0 to 1.
-    static Tween Custom(Ref<Node> owner, float seconds, std::function<void(float)> apply);
 
     /// An empty row of tweens, to be filled at once. It ends with `owner`, but outlasts the nodes of its steps.
     static Tween Sequence(Ref<Node> owner);

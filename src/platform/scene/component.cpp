@@ -99,7 +99,6 @@ void Component::Reconcile() {
     if (shouldRun == running_)
         return;
     running_ = shouldRun;
-    World::Current().NoteChangeOfStructure();
     if (running_)
         World::Current().Schedule(*this);
     Call(running_ ? &Component::OnEnable : &Component::OnDisable);

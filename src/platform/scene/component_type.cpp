@@ -21,11 +21,4 @@ const ComponentType* ComponentType::Named(std::string_view name) {
     return found == Registry().end() ? nullptr : found->second;
 }
 
-std::vector<std::string_view> ComponentType::RegisteredNames() {
-    std::vector<std::string_view> names;
-    for (const auto& [name, type] : Registry())
-        names.push_back(name);
-    return names;
-}
-
 } // namespace Quorvane

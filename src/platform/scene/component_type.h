@@ -3,7 +3,6 @@
 #include <memory>
 #include <string_view>
 #include <typeinfo>
-#include <vector>
 
 namespace Quorvane {
 
@@ -27,7 +26,6 @@ struct ComponentType {
 
     /// Null when no class was registered under that name.
     static const ComponentType* Named(std::string_view name);
-    static std::vector<std::string_view> RegisteredNames();
 };
 
 } // namespace Quorvane

@@ -41,13 +41,6 @@ void LayoutRect::Stretch(float left, float top, float right, float bottom) {
     Place();
 }
 
-std::array<Vec3, 4> LayoutRect::WorldCorners() const {
-    const Rect rect = LocalRect();
-    const Node& node = GetNode();
-    return {node.ToWorld({rect.min, 0}), node.ToWorld({rect.min.x, rect.max.y, 0}), node.ToWorld({rect.max, 0}),
-            node.ToWorld({rect.max.x, rect.min.y, 0})};
-}
-
 Rect LayoutRect::ParentRect() const {
     const Node* parent = GetNode().parent_;
     return parent && parent->layout_ ? parent->layout_->LocalRect() : Rect{};

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "platform/scene/component.h"
 
 namespace Quorvane {
@@ -37,9 +35,6 @@ public:
 
     /// In the node's own space, where the pivot is the origin.
     Rect LocalRect() const { return {-pivot_ * size_, (1.0f - pivot_) * size_}; }
-
-    /// Bottom left, top left, top right, bottom right.
-    std::array<Vec3, 4> WorldCorners() const;
 
     COMPONENT_FIELDS(Component, anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_, size_)
 

@@ -28,11 +28,6 @@ std::pair<std::string_view, std::string_view> SplitFirstName(std::string_view pa
     return {path.substr(0, slash), slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1)};
 }
 
-void NoteChangeOfStructure() {
-    if (World::Exists())
-        World::Current().NoteChangeOfStructure();
-}
-
 } // namespace
 
 Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
@@ -69,7 +64,6 @@ void Node::SetActive(bool active) {
     if (active == active_)
         return;
     active_ = active;
-    NoteChangeOfStructure();
     RefreshActivity();
 }
 
@@ -127,7 +121,6 @@ Ref<Node> Node::Adopt(std::unique_ptr<Node> child) {
     const Ref<Node> adopted = *child;
     child->parent_ = this;
     children_.push_back(std::move(child));
-    NoteChangeOfStructure();
     adopted->MarkWorldStale();
     if (adopted->layout_)
         adopted->layout_->Place();
@@ -202,7 +195,6 @@ std::unique_ptr<Node> Node::TakeFromSiblings() {
         throw std::logic_error("\"" + name_ + "\" is not in the scene");
     std::unique_ptr<Node> self = std::move(*place);
     siblings.erase(place);
-    NoteChangeOfStructure();
     return self;
 }
 

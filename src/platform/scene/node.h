@@ -199,12 +199,6 @@ public:
         return localToWorld_;
     }
 
-    /// Differs from its last value when the node's place in the world may have changed.
-    std::uint32_t PlacementVersion() const {
-        LocalToWorld();
-        return placementVersion_;
-    }
-
     // The end
 
     /// At the end of the frame, with all below it. Until then it can be found and read.
@@ -265,7 +259,6 @@ private:
     Quat localRotation_ = kNoRotation;
     Vec3 localScale_{1};
     mutable Mat4 localToWorld_{1};
-    mutable std::uint32_t placementVersion_ = 0;
     mutable bool worldIsStale_ = true;
 
     Layer layer_;

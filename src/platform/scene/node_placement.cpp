@@ -56,7 +56,6 @@ void Node::RefreshWorld() const {
                      Vec4(axes[2] * localScale_.z, 0), Vec4(localPosition_, 1));
     localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
     worldIsStale_ = false;
-    ++placementVersion_;
 }
 
 } // namespace Quorvane

@@ -99,7 +99,6 @@ void World::LoadScene(std::string name, std::unique_ptr<Node> scene, bool additi
 
 Ref<Node> World::Adopt(std::unique_ptr<Node> node) {
     const Ref<Node> adopted = *roots_.emplace_back(std::move(node));
-    NoteChangeOfStructure();
     adopted->atTopOfScene_ = true;
     adopted->RefreshActivity();
     return adopted;

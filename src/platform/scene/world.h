@@ -92,10 +92,6 @@ public:
         return found;
     }
 
-    /// Steps whenever a node or component comes, goes, moves in the tree or is switched on or off.
-    std::uint64_t StructureVersion() const { return structureVersion_; }
-    void NoteChangeOfStructure() { ++structureVersion_; }
-
     Event<const std::string&> sceneLoaded;
 
 private:
@@ -133,7 +129,6 @@ private:
     std::vector<TimedNode> timedNodes_;
     std::vector<std::unique_ptr<Object>> remains_;
     std::string sceneName_;
-    std::uint64_t structureVersion_ = 0;
     double fixedTimeOwed_ = 0;
     bool quitRequested_ = false;
     bool ending_ = false;
