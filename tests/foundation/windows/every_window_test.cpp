@@ -45,8 +45,10 @@ TEST_F(EveryWindow, WakesWithAllItsWidgetsAndTexts) {
 
         LogCapture log;
         const Ref<Node> window = windows.OpenWndBy(name);
-        if (!window)
-            continue; // UNBUILT: a failure once every window exists
+        if (!window) {
+            ADD_FAILURE() << "nothing opens under this name";
+            continue;
+        }
         std::erase_if(log.lines, [](const std::string& line) { return Contains(line, "Using instance already"); });
         EXPECT_THAT(log.lines, testing::IsEmpty());
         ExpectReadable(*window);
