@@ -14,10 +14,12 @@ constexpr double kMinutesInDay = 24 * 60;
 } // namespace
 
 /// Plays from wherever the game is, as a person would, for so many minutes of play: an hour, then visits of 20 minutes,
-/// three a day, with the game closed in between. Prints when each thing was first reached; "trace" prints each deed.
-DRIVE_COMMAND(PlayOn, "play-on MINUTES [trace]") {
+/// three a day, with the game closed in between. Prints when each thing was first reached, "live" as it happens, and
+/// "trace" each deed too.
+DRIVE_COMMAND(PlayOn, "play-on MINUTES [live|trace]") {
     Player player(driver, *driver.Options().seed);
     player.trace = words.Count() > 1 && words[1] == "trace";
+    player.Pace().printAsNoted = words.Count() > 1;
     RunCommand(driver, "hall guided");
 
     const double total = words.Number(0) * kSecondsInMinute;
@@ -29,7 +31,8 @@ DRIVE_COMMAND(PlayOn, "play-on MINUTES [trace]") {
             RunCommand(driver, "hall guided");
         }
     }
-    driver.Print(player.Pace().Report());
+    if (words.Count() == 1)
+        driver.Print(player.Pace().Report());
     driver.Print(fmt::format("pace: {} restarts where no way on was found", player.Restarts()));
 }
 

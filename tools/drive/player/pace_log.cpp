@@ -69,13 +69,19 @@ void PaceLog::Note(const Driver& driver, std::string_view what) {
         startedAt_ = now - driver.PlayedSeconds();
     seen_.emplace(what);
     moments_.push_back({driver.PlayedSeconds(), (now - startedAt_) / kSecondsInDay, std::string(what)});
+    if (printAsNoted)
+        driver.Print(Line(moments_.back()));
+}
+
+std::string PaceLog::Line(const Moment& moment) {
+    return fmt::format("pace {:>9} played, day {:5.2f}: {}", HoursMinutesSeconds(moment.playedSeconds),
+                       moment.daysSinceStart, moment.what);
 }
 
 std::string PaceLog::Report() const {
     std::string report;
     for (const Moment& moment : moments_)
-        report += fmt::format("pace {:>9} played, day {:5.2f}: {}\n", HoursMinutesSeconds(moment.playedSeconds),
-                              moment.daysSinceStart, moment.what);
+        report += Line(moment) + "\n";
     return report;
 }
 

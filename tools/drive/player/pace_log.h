@@ -28,6 +28,10 @@ public:
 
     /// The table of moments, one a line: played time, days since the first start, what.
     std::string Report() const;
+    static std::string Line(const Moment& moment);
+
+    /// Print each moment when it is noted.
+    bool printAsNoted = false;
 
 private:
     std::set<std::string, std::less<>> seen_;

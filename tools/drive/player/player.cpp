@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "dig/board/dig_chip_ctrl.h"
 #include "drive/command.h"
 #include "drive/driver.h"
 #include "drive/targets.h"
@@ -30,6 +31,9 @@ constexpr double kGlanceSeconds = 0.3;
 constexpr int kDeedsBeforeLeaving = 25;
 /// And after so many more, closes the game and opens it again.
 constexpr int kDeedsBeforeRestart = 60;
+
+/// How often the player looks into each area and window of the hall.
+constexpr double kVisitEverySeconds = 600;
 
 constexpr Vec2 kSawFrom{540, 600};
 constexpr Vec2 kSawTo{540, 1700};
@@ -125,7 +129,8 @@ void Player::Act() {
         [] {
             std::vector<std::string> names;
             for (const auto& [name, window] : UIManager::Instance().OpenWindows()) {
-                if (IsShown(window))
+                // A video or a wipe passes; what lies under it is the screen.
+                if (IsShown(window) && name != "PlaceholderVideoWnd" && name != "TransitionPanel")
                     names.emplace_back(name);
             }
             return names;
@@ -180,6 +185,8 @@ bool Player::HandleStoneRoad() {
                TapPath("SliceGapWnd/m_btnView", "opens another window") ||
                TapPath("SliceGapWnd/m_btnBack", "puts the stone back") || PushSaw("pushes the gap saw");
     }
+    if (IsUncovered("DigChipWnd") && DigChipCtrl::Instance().StepNum > 0)
+        return Dig();
     const bool inBooth = IsShownWindow("BoothAreaWnd") || IsShownWindow("ChargeBoothAreaWnd");
     if (inBooth && !IsShownWindow("TransitionPanel") && !BoothManager::Instance().stoneCtrlDict.empty() &&
         DialogWidgets().size() <= 3) {
@@ -285,9 +292,9 @@ bool Player::ChooseBooth() {
 }
 
 bool Player::ActInHall() {
-    if (!IsShownWindow(Wnd::Exhibition) || IsShownWindow("TransitionPanel"))
+    if (!IsShownWindow(Wnd::Exhibition) || IsShownWindow("TransitionPanel") || !DialogWidgets().empty())
         return false;
-    return PickUpCoin() || OpenDoor() || FillTable() || BuyTable() || OpenUpgrades() || VisitArea();
+    return OpenDoor() || VisitArea() || PickUpCoin() || FillTable() || BuyTable() || OpenUpgrades();
 }
 
 bool Player::PickUpCoin() {
@@ -333,12 +340,13 @@ bool Player::FillTable() {
 }
 
 bool Player::BuyTable() {
-    for (const Ref<Node>& widget : TappableWidgets()) {
-        if (widget->Name() != "m_TableUnlock(Clone)")
-            continue;
-        const std::optional<int> price = LastNumber(TextOf(*widget));
-        if (price && *price <= Hall().Gold && Due("buy table", 5))
-            return TapNode(*widget, "buys a table");
+    const Ref<Node> list = FindTarget("ExhibitionWnd/m_TableList");
+    if (!IsShown(list) || !Due("buy table", 5))
+        return false;
+    for (const auto& offer : list->ChildList()) {
+        const std::optional<int> price = IsShown(*offer) ? LastNumber(TextOf(*offer)) : std::nullopt;
+        if (price && *price <= Hall().Gold)
+            return TapNode(*offer, "buys a table");
     }
     return false;
 }
@@ -353,14 +361,14 @@ bool Player::VisitArea() {
                                                     "ExhibitionWnd/m_VillaLibBtn",  "ExhibitionWnd/m_TourBusBtn",
                                                     "ExhibitionWnd/m_ManualBtn"};
     for (std::string_view button : kButtons) {
-        if (Due(std::string(button), 300) && TapPath(button, "visits"))
-            return true;
+        if (IsDue(std::string(button), kVisitEverySeconds) && TapPath(button, "visits"))
+            return Done(std::string(button));
     }
     static constexpr const char* kPlaces[] = {Const::LAYER_DIG_SHOP, Const::LAYER_TIGER, Const::LAYER_FOUNTAIN};
     for (const char* layer : kPlaces) {
         for (const Ref<Collider2D>& place : HallColliders(layer)) {
-            if (Due(layer, 300) && TapNode(place->GetNode(), fmt::format("visits the {}", layer)))
-                return true;
+            if (IsDue(layer, kVisitEverySeconds) && TapNode(place->GetNode(), fmt::format("visits the {}", layer)))
+                return Done(layer);
         }
     }
     return false;
@@ -389,6 +397,24 @@ bool Player::TapPath(std::string_view path, std::string_view why) {
     return IsShown(node) && TapNode(*node, why);
 }
 
+/// Lifts a tile or a cell of the digging board, at random: large tiles first, as they lie on top.
+bool Player::Dig() {
+    const DigChipCtrl& board = DigChipCtrl::Instance();
+    for (const Ref<Node>& grid : {board.Grid2, board.Grid1}) {
+        std::vector<Ref<BoxCollider2D>> covers = grid->FindAllInChildren<BoxCollider2D>();
+        std::erase_if(covers, [](const Ref<BoxCollider2D>& cover) { return !IsShown(cover->GetNode()); });
+        if (covers.empty())
+            continue;
+        const Node& cover = covers[dice_.Range(0, static_cast<int>(covers.size()))]->GetNode();
+        if (trace)
+            driver_.Print(fmt::format("player {:.0f}s: digs", driver_.PlayedSeconds()));
+        driver_.Tap(RTCamera::CameraOf(RTCameraType::DigChip).WorldToScreen(cover.Position()));
+        driver_.Wait(1);
+        return true;
+    }
+    return false;
+}
+
 bool Player::PushSaw(std::string_view why) {
     if (trace)
         driver_.Print(fmt::format("player {:.0f}s: {}", driver_.PlayedSeconds(), why));
@@ -409,13 +435,18 @@ void Player::StartOver(std::string_view why) {
     RunCommand(driver_, "hall guided");
 }
 
-bool Player::Due(const std::string& what, double everySeconds) {
-    const double now = driver_.PlayedSeconds();
+bool Player::IsDue(const std::string& what, double everySeconds) const {
     const auto last = lastDone_.find(what);
-    if (last != lastDone_.end() && now - last->second < everySeconds)
-        return false;
-    lastDone_[what] = now;
+    return last == lastDone_.end() || driver_.PlayedSeconds() - last->second >= everySeconds;
+}
+
+bool Player::Done(const std::string& what) {
+    lastDone_[what] = driver_.PlayedSeconds();
     return true;
+}
+
+bool Player::Due(const std::string& what, double everySeconds) {
+    return IsDue(what, everySeconds) && Done(what);
 }
 
 } // namespace Quorvane

@@ -22,7 +22,7 @@ public:
     /// Plays for so many seconds of game time, without leaving.
     void PlayFor(double seconds);
 
-    const PaceLog& Pace() const { return pace_; }
+    PaceLog& Pace() { return pace_; }
 
     /// Times the player found no way on and closed the game to start again.
     int Restarts() const { return restarts_; }
@@ -49,10 +49,14 @@ private:
     /// Taps a node of the scene or a widget, bringing it into view first. False when a finger cannot reach it.
     bool TapNode(Node& node, std::string_view why);
     bool TapPath(std::string_view path, std::string_view why);
+    bool Dig();
     bool PushSaw(std::string_view why);
     void Glance();
     void StartOver(std::string_view why);
 
+    /// Whether so long has passed since it was last done; `Due` also counts it as done now.
+    bool IsDue(const std::string& what, double everySeconds) const;
+    bool Done(const std::string& what);
     bool Due(const std::string& what, double everySeconds);
 
     Driver& driver_;
