@@ -236,8 +236,11 @@ bool Player::HandleDialog() {
         if (taking && Due(taking->Path(), 2))
             return TapNode(*taking, "takes");
     }
-    const Ref<Node> leaving =
-        first([](const Node& widget) { return NameHasAny(LowerCase(widget.Name()), kLeavingWords); });
+    Ref<Node> leaving;
+    for (auto word = std::begin(kLeavingWords); !leaving && word != std::end(kLeavingWords); ++word) {
+        leaving = first(
+            [&](const Node& widget) { return Contains(LowerCase(widget.Name()), *word) && !IsVideoButton(widget); });
+    }
     if (leaving && (leave || sameScreenDeeds_ > 2))
         return TapNode(*leaving, "leaves");
     if (leave || sameScreenDeeds_ > 4)
