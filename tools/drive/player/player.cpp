@@ -187,6 +187,11 @@ bool Player::HandleStoneRoad() {
     }
     if (IsUncovered("DigChipWnd") && DigChipCtrl::Instance().StepNum > 0)
         return Dig();
+    // The opponent's stone: a guess, as one who cannot see into it.
+    if (IsUncovered("TigerGameWnd")) {
+        return dice_.Range(0, 2) == 0 ? TapPath("TigerGameWnd/m_btnHave", "guesses jade")
+                                      : TapPath("TigerGameWnd/m_btnNohave", "guesses no jade");
+    }
     const bool inBooth = IsShownWindow("BoothAreaWnd") || IsShownWindow("ChargeBoothAreaWnd");
     if (inBooth && !IsShownWindow("TransitionPanel") && !BoothManager::Instance().stoneCtrlDict.empty() &&
         DialogWidgets().size() <= 3) {
@@ -327,7 +332,8 @@ bool Player::OpenDoor() {
 bool Player::FillTable() {
     for (const Ref<ExhibitionTableCtrl>& table : ExhibitionCtrl::Instance().TableList) {
         const auto record = Hall().GetTableByProtoId(table->pTable->id);
-        if (!record || table->pTable->type != PExhibitionTable::kBoughtByPlayer)
+        // A five-bull table has a record while its challenge is fought.
+        if (!record || table->pTable->type == PExhibitionTable::kTigerHall)
             continue;
         const bool empty = record->Jades.empty();
         const std::string what = fmt::format("table {}", table->pTable->id);
