@@ -31,6 +31,9 @@ constexpr double kGlanceSeconds = 0.3;
 constexpr int kDeedsBeforeLeaving = 25;
 /// And after so many more, closes the game and opens it again.
 constexpr int kDeedsBeforeRestart = 60;
+/// So long away from the hall, and the player makes for it; longer, and it starts the game again.
+constexpr double kLongestAwayFromHallSeconds = 240;
+constexpr double kLongestAnywhereSeconds = 480;
 
 /// How often the player looks into each area and window of the hall.
 constexpr double kVisitEverySeconds = 600;
@@ -138,8 +141,12 @@ void Player::Act() {
         " ");
     sameScreenDeeds_ = screen == lastScreen_ ? sameScreenDeeds_ + 1 : 0;
     lastScreen_ = screen;
-    if (sameScreenDeeds_ > kDeedsBeforeRestart && screen != Wnd::Exhibition)
+    if (screen == Wnd::Exhibition)
+        lastInHall_ = driver_.PlayedSeconds();
+    const double awayFromHall = driver_.PlayedSeconds() - lastInHall_;
+    if ((sameScreenDeeds_ > kDeedsBeforeRestart && screen != Wnd::Exhibition) || awayFromHall > kLongestAnywhereSeconds)
         return StartOver("no way on from " + screen);
+    homeward_ = awayFromHall > kLongestAwayFromHallSeconds;
 
     try {
         if (FollowGuide() || HandleStoneRoad() || HandleDialog() || ActInHall())
@@ -220,7 +227,7 @@ bool Player::HandleDialog() {
         return Upgrade(widgets);
     if (window == "ExhibitTableOptionsWnd")
         return ChooseBooth();
-    const bool leave = sameScreenDeeds_ > kDeedsBeforeLeaving;
+    const bool leave = sameScreenDeeds_ > kDeedsBeforeLeaving || homeward_;
     // A video closed early gives nothing.
     if (window == "PlaceholderVideoWnd" && !leave)
         return false;
@@ -238,7 +245,7 @@ bool Player::HandleDialog() {
             return NameHasAny(name, kTakingWords) && !IsVideoButton(widget) &&
                    (!pays || !price || *price <= Hall().Gold);
         });
-        if (taking && Due(taking->Path(), 2))
+        if (taking && Due(taking->Path(), 20))
             return TapNode(*taking, "takes");
     }
     Ref<Node> leaving;
@@ -440,6 +447,7 @@ void Player::StartOver(std::string_view why) {
     driver_.Print(fmt::format("player {:.0f}s: starts the game again, as it found {}", driver_.PlayedSeconds(), why));
     ++restarts_;
     sameScreenDeeds_ = 0;
+    lastInHall_ = driver_.PlayedSeconds();
     driver_.Close();
     RunCommand(driver_, "hall guided");
 }

@@ -66,7 +66,9 @@ private:
     std::string lastScreen_;
     int sameScreenDeeds_ = 0;
     int restarts_ = 0;
-    int viewedTable_ = 0; ///< The row of the table whose options were last opened.
+    double lastInHall_ = 0; ///< When the hall alone was last on the screen.
+    bool homeward_ = false; ///< Away from the hall for long, and leaving what is open.
+    int viewedTable_ = 0;   ///< The row of the table whose options were last opened.
 };
 
 } // namespace Quorvane
