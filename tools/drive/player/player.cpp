@@ -38,6 +38,8 @@ constexpr double kLongestAnywhereSeconds = 480;
 /// How often the player looks into each area and window of the hall.
 constexpr double kVisitEverySeconds = 600;
 
+constexpr int kMostStonesInBooth = 6;
+
 constexpr Vec2 kSawFrom{540, 600};
 constexpr Vec2 kSawTo{540, 1700};
 
@@ -176,7 +178,7 @@ bool Player::HandleStoneRoad() {
         return TapPath("PolishIngWnd/m_WanChengBtn", "finish polishing");
     }
     if (IsUncovered("CarveWnd")) {
-        if (sameScreenDeeds_ % 3 == 0) {
+        if (Due("lay a style", 3)) {
             RunCommand(driver_, "pull-style CarveWnd/m_Exhibition 0 0");
             RunCommand(driver_, "release");
         }
@@ -185,6 +187,8 @@ bool Player::HandleStoneRoad() {
     if (IsUncovered("SliceResultWnd"))
         return TapPath("SliceResultWnd/m_CarveBtn", "carves what the saw found") ||
                TapPath("SliceResultWnd/m_SellBtn", "sells what the saw found") || HandleDialog();
+    if (IsShownWindow("WorkshopWnd"))
+        stonesTapped_ = 0;
     if (IsUncovered("WorkshopWnd") && DialogWidgets().size() <= 2)
         return PushSaw("cuts the stone");
     if (IsUncovered("SliceGapWnd")) {
@@ -200,8 +204,16 @@ bool Player::HandleStoneRoad() {
                                       : TapPath("TigerGameWnd/m_btnNohave", "guesses no jade");
     }
     const bool inBooth = IsShownWindow("BoothAreaWnd") || IsShownWindow("ChargeBoothAreaWnd");
-    if (inBooth && !IsShownWindow("TransitionPanel") && !BoothManager::Instance().stoneCtrlDict.empty() &&
+    const bool looking =
+        IsShownWindow("SliceGapWnd") || IsShownWindow("BoothPreviewWnd") || IsShownWindow("ChargeBoothPreviewWnd");
+    if (inBooth && !looking && !IsShownWindow("TransitionPanel") && !BoothManager::Instance().stoneCtrlDict.empty() &&
         DialogWidgets().size() <= 3) {
+        // A stone that the gold does not pay for sends the player back; after a few, it goes home.
+        if (++stonesTapped_ > kMostStonesInBooth) {
+            stonesTapped_ = 0;
+            return TapPath("BoothAreaWnd/m_btnHome", "goes home from the booth") ||
+                   TapPath("ChargeBoothAreaWnd/m_btnHome", "goes home from the booth");
+        }
         const auto& stones = BoothManager::Instance().stoneCtrlDict;
         auto stone = stones.begin();
         std::advance(stone, dice_.Range(0, static_cast<int>(stones.size())));

@@ -66,6 +66,7 @@ private:
     std::string lastScreen_;
     int sameScreenDeeds_ = 0;
     int restarts_ = 0;
+    int stonesTapped_ = 0;  ///< In this visit of a booth.
     double lastInHall_ = 0; ///< When the hall alone was last on the screen.
     bool homeward_ = false; ///< Away from the hall for long, and leaving what is open.
     int viewedTable_ = 0;   ///< The row of the table whose options were last opened.
