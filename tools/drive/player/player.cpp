@@ -39,6 +39,8 @@ constexpr double kLongestAnywhereSeconds = 480;
 constexpr double kVisitEverySeconds = 600;
 
 constexpr int kMostStonesInBooth = 6;
+/// Pixels from the middle of the cut face within which a style is laid.
+constexpr int kStyleReach = 200;
 
 constexpr Vec2 kSawFrom{540, 600};
 constexpr Vec2 kSawTo{540, 1700};
@@ -170,6 +172,8 @@ bool Player::FollowGuide() {
 }
 
 bool Player::HandleStoneRoad() {
+    if (IsShownWindow("PolishIngWnd"))
+        carveTries_ = 0;
     if (IsUncovered("PolishIngWnd")) {
         if (!TapPath("PolishIngWnd/m_PaoGuangBtn", "polish"))
             return TapPath("PolishIngWnd/m_WanChengBtn", "finish polishing");
@@ -178,8 +182,12 @@ bool Player::HandleStoneRoad() {
         return TapPath("PolishIngWnd/m_WanChengBtn", "finish polishing");
     }
     if (IsUncovered("CarveWnd")) {
+        // In the middle first; where a crack or the edge is in the way there, somewhere else on the face.
         if (Due("lay a style", 3)) {
-            RunCommand(driver_, "pull-style CarveWnd/m_Exhibition 0 0");
+            const bool first = carveTries_++ == 0;
+            const int x = first ? 0 : dice_.Range(-kStyleReach, kStyleReach);
+            const int y = first ? 0 : dice_.Range(-kStyleReach, kStyleReach);
+            RunCommand(driver_, fmt::format("pull-style CarveWnd/m_Exhibition {} {}", x, y));
             RunCommand(driver_, "release");
         }
         return TapPath("CarveWnd/m_CarveBtn", "carve");
@@ -457,6 +465,10 @@ void Player::Glance() {
 
 void Player::StartOver(std::string_view why) {
     driver_.Print(fmt::format("player {:.0f}s: starts the game again, as it found {}", driver_.PlayedSeconds(), why));
+    for (const auto& [name, window] : UIManager::Instance().OpenWindows()) {
+        if (IsShown(window) && name != Wnd::Exhibition)
+            driver_.Print(fmt::format("  {} reads: {}", name, ReplaceAll(TextOf(*window), "\n", " ")));
+    }
     ++restarts_;
     sameScreenDeeds_ = 0;
     lastInHall_ = driver_.PlayedSeconds();

@@ -66,6 +66,7 @@ private:
     std::string lastScreen_;
     int sameScreenDeeds_ = 0;
     int restarts_ = 0;
+    int carveTries_ = 0;    ///< Styles laid on this stone's face.
     int stonesTapped_ = 0;  ///< In this visit of a booth.
     double lastInHall_ = 0; ///< When the hall alone was last on the screen.
     bool homeward_ = false; ///< Away from the hall for long, and leaving what is open.
