@@ -78,8 +78,10 @@ void Driver::Away(double seconds) {
 
 void Driver::Frames(int count) {
     Game& game = GetGame();
-    for (int i = 0; i < count && !game.HasQuit(); ++i)
+    for (int i = 0; i < count && !game.HasQuit(); ++i) {
         game.Step(kFrame);
+        ++playedFrames_;
+    }
 }
 
 void Driver::Wait(double seconds) {

@@ -51,6 +51,9 @@ public:
     void Frames(int count);
     void Wait(double seconds);
 
+    /// The game's time that has passed in frames since the driver began, over every start; absences not counted.
+    double PlayedSeconds() const { return playedFrames_ * kFrame; }
+
     /// Steps until `reached`. Throws, saying that it waited for `what`, when that takes longer than `seconds`.
     void Until(const std::function<bool()>& reached, double seconds, std::string_view what);
 
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<Pictures> pictures_;
     std::unique_ptr<Game> game_;
     Vec2 finger_;
+    std::int64_t playedFrames_ = 0;
 };
 
 } // namespace Quorvane

@@ -100,7 +100,8 @@ DRIVE_COMMAND(Load, "load FOLDER") {
     driver.Close();
     const fs::path& dataFolder = driver.Options().host.persistentFolder;
     fs::create_directories(dataFolder);
-    fs::copy(driver.currentScript.parent_path() / words[0], dataFolder, fs::copy_options::overwrite_existing);
+    fs::copy(driver.currentScript.parent_path() / words[0], dataFolder,
+             fs::copy_options::overwrite_existing | fs::copy_options::recursive);
 }
 
 DRIVE_COMMAND(Include, "include FILE") {

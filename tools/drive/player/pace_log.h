@@ -1,0 +1,42 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quorvane {
+
+class Driver;
+
+/// When a played game reached what it reached: each thing first seen, with the game time played until then.
+class PaceLog {
+public:
+    struct Moment {
+        double playedSeconds = 0;
+        double daysSinceStart = 0;
+        std::string what;
+    };
+
+    /// Compares the save and the open windows with what was seen before, and notes what is new.
+    void Look(const Driver& driver);
+
+    /// Notes a moment once, by its text.
+    void Note(const Driver& driver, std::string_view what);
+
+    const std::vector<Moment>& Moments() const { return moments_; }
+
+    /// The table of moments, one a line: played time, days since the first start, what.
+    std::string Report() const;
+    static std::string Line(const Moment& moment);
+
+    /// Print each moment when it is noted.
+    bool printAsNoted = false;
+
+private:
+    std::set<std::string, std::less<>> seen_;
+    std::vector<Moment> moments_;
+    double startedAt_ = -1;
+};
+
+} // namespace Quorvane

@@ -1,0 +1,493 @@
+#include "drive/player/player.h"
+
+#include <regex>
+
+#include "dig/board/dig_chip_ctrl.h"
+#include "drive/command.h"
+#include "drive/driver.h"
+#include "drive/targets.h"
+#include "foundation/cameras/rt_camera.h"
+#include "foundation/const.h"
+#include "foundation/save/user_manager.h"
+#include "foundation/ui/ui_manager.h"
+#include "guide/beginner_guide_proxy.h"
+#include "hall/exhibition_ctrl.h"
+#include "hall/records/exhibition.h"
+#include "hall/records/exhibition_room.h"
+#include "hall/rooms/exhibition_door_ctrl.h"
+#include "hall/tables/exhibition_table_ctrl.h"
+#include "platform/core/text.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/scene/world.h"
+#include "stone/booth/booth_manager.h"
+#include "stone/booth/stone_item_ctrl.h"
+
+namespace Quorvane {
+namespace {
+
+/// A person looks for a moment between two deeds.
+constexpr double kGlanceSeconds = 0.3;
+/// So many deeds on one unchanging screen, and the player closes what is open.
+constexpr int kDeedsBeforeLeaving = 25;
+/// And after so many more, closes the game and opens it again.
+constexpr int kDeedsBeforeRestart = 60;
+/// So long away from the hall, and the player makes for it; longer, and it starts the game again.
+constexpr double kLongestAwayFromHallSeconds = 240;
+constexpr double kLongestAnywhereSeconds = 480;
+
+/// How often the player looks into each area and window of the hall.
+constexpr double kVisitEverySeconds = 600;
+
+constexpr int kMostStonesInBooth = 6;
+/// Pixels from the middle of the cut face within which a style is laid.
+constexpr int kStyleReach = 200;
+
+constexpr Vec2 kSawFrom{540, 600};
+constexpr Vec2 kSawTo{540, 1700};
+
+/// Words in a widget's name, in lower case, that take what a window gives; then those that leave it.
+constexpr std::string_view kTakingWords[] = {"claim", "get",   "receive", "lingqu",  "queren", "confirm",
+                                             "ok",    "sure",  "collect", "deliver", "finish", "wancheng",
+                                             "fight", "start", "buy",     "levelup", "unlock", "sign"};
+constexpr std::string_view kLeavingWords[] = {"close", "back", "home", "cancel", "exit", "return"};
+/// Words, as written, of the buttons that play a video.
+constexpr std::string_view kVideoWords[] = {"Ad", "AD", "Video", "Free"};
+
+/// The last number in a text, such as a price: "入场选石 80" gives 80.
+std::optional<int> LastNumber(std::string_view text) {
+    const std::string digits = std::regex_replace(std::string(text), std::regex("[^0-9]+"), " ");
+    const std::vector<std::string> numbers = SplitNonEmpty(digits, ' ');
+    return numbers.empty() ? std::nullopt : TryParseInt(numbers.back());
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+bool NameHasAny(std::string_view name, std::span<const std::string_view> words) {
+    return std::ranges::any_of(words, [&](std::string_view word) { return Contains(name, word); });
+}
+
+bool IsVideoButton(const Node& widget) {
+    return NameHasAny(widget.Name(), kVideoWords) && !Contains(widget.Name(), "Add");
+}
+
+/// The name of the open window that holds the widget.
+std::string WindowOf(const Node& widget) {
+    for (const auto& [name, window] : UIManager::Instance().OpenWindows()) {
+        if (window && widget.IsWithin(*window))
+            return std::string(name);
+    }
+    return {};
+}
+
+bool IsShownWindow(std::string_view name) {
+    return IsShown(UIManager::Instance().FindWnd(name));
+}
+
+/// Shown, with no window over it: a finger reaches only this window and those of the stone road's places below it.
+bool IsUncovered(std::string_view name) {
+    static constexpr std::string_view kPlaces[] = {Wnd::Exhibition, "BoothAreaWnd", "ChargeBoothAreaWnd",
+                                                   "WorkshopWnd"};
+    if (!IsShownWindow(name))
+        return false;
+    return std::ranges::all_of(TappableWidgets(), [&](const Ref<Node>& widget) {
+        const std::string window = WindowOf(*widget);
+        return window == name || std::ranges::find(kPlaces, window) != std::end(kPlaces);
+    });
+}
+
+/// The tappable widgets of the windows over the hall's own.
+std::vector<Ref<Node>> DialogWidgets() {
+    std::vector<Ref<Node>> widgets = TappableWidgets();
+    std::erase_if(widgets, [](const Ref<Node>& widget) { return WindowOf(*widget) == Wnd::Exhibition; });
+    return widgets;
+}
+
+std::vector<Ref<Collider2D>> HallColliders(std::string_view layer) {
+    std::vector<Ref<Collider2D>> found;
+    for (const Ref<Collider2D>& collider : World::Current().FindComponents<Collider2D>()) {
+        if (collider->GetNode().GetLayer() == layer && IsShown(collider->GetNode()))
+            found.push_back(collider);
+    }
+    return found;
+}
+
+} // namespace
+
+Player::Player(Driver& driver, std::uint64_t seed) : driver_(driver), dice_(seed) {}
+
+void Player::PlayFor(double seconds) {
+    const double end = driver_.PlayedSeconds() + seconds;
+    while (driver_.PlayedSeconds() < end) {
+        if (!driver_.IsRunning() || driver_.GetGame().HasQuit()) {
+            driver_.Close();
+            RunCommand(driver_, "hall guided");
+        }
+        Act();
+        pace_.Look(driver_);
+    }
+}
+
+void Player::Act() {
+    const std::string screen = Join(
+        [] {
+            std::vector<std::string> names;
+            for (const auto& [name, window] : UIManager::Instance().OpenWindows()) {
+                // A video or a wipe passes; what lies under it is the screen.
+                if (IsShown(window) && name != "PlaceholderVideoWnd" && name != "TransitionPanel")
+                    names.emplace_back(name);
+            }
+            return names;
+        }(),
+        " ");
+    sameScreenDeeds_ = screen == lastScreen_ ? sameScreenDeeds_ + 1 : 0;
+    lastScreen_ = screen;
+    if (screen == Wnd::Exhibition)
+        lastInHall_ = driver_.PlayedSeconds();
+    const double awayFromHall = driver_.PlayedSeconds() - lastInHall_;
+    if ((sameScreenDeeds_ > kDeedsBeforeRestart && screen != Wnd::Exhibition) || awayFromHall > kLongestAnywhereSeconds)
+        return StartOver("no way on from " + screen);
+    homeward_ = awayFromHall > kLongestAwayFromHallSeconds;
+
+    try {
+        if (FollowGuide() || HandleStoneRoad() || HandleDialog() || ActInHall())
+            return;
+    } catch (const DriveError& error) {
+        if (trace)
+            driver_.Print(fmt::format("player: {}", error.what()));
+    }
+    Glance();
+}
+
+bool Player::FollowGuide() {
+    if (!BeginnerGuideProxy::Instance().InGuide() || !IsShownWindow("BeginnerGuideWnd"))
+        return false;
+    if (trace)
+        driver_.Print("player: follows the guide");
+    RunCommand(driver_, "follow-guide");
+    return true;
+}
+
+bool Player::HandleStoneRoad() {
+    if (IsShownWindow("PolishIngWnd"))
+        carveTries_ = 0;
+    if (IsUncovered("PolishIngWnd")) {
+        if (!TapPath("PolishIngWnd/m_PaoGuangBtn", "polish"))
+            return TapPath("PolishIngWnd/m_WanChengBtn", "finish polishing");
+        RunCommand(driver_, "until PolishIngWnd/m_JinDuImgA");
+        RunCommand(driver_, "rub");
+        return TapPath("PolishIngWnd/m_WanChengBtn", "finish polishing");
+    }
+    if (IsUncovered("CarveWnd")) {
+        // In the middle first; where a crack or the edge is in the way there, somewhere else on the face.
+        if (Due("lay a style", 3)) {
+            const bool first = carveTries_++ == 0;
+            const int x = first ? 0 : dice_.Range(-kStyleReach, kStyleReach);
+            const int y = first ? 0 : dice_.Range(-kStyleReach, kStyleReach);
+            RunCommand(driver_, fmt::format("pull-style CarveWnd/m_Exhibition {} {}", x, y));
+            RunCommand(driver_, "release");
+        }
+        return TapPath("CarveWnd/m_CarveBtn", "carve");
+    }
+    if (IsUncovered("SliceResultWnd"))
+        return TapPath("SliceResultWnd/m_CarveBtn", "carves what the saw found") ||
+               TapPath("SliceResultWnd/m_SellBtn", "sells what the saw found") || HandleDialog();
+    if (IsShownWindow("WorkshopWnd"))
+        stonesTapped_ = 0;
+    if (IsUncovered("WorkshopWnd") && DialogWidgets().size() <= 2)
+        return PushSaw("cuts the stone");
+    if (IsUncovered("SliceGapWnd")) {
+        return TapPath("SliceGapWnd/m_btnBuy", "takes the stone") ||
+               TapPath("SliceGapWnd/m_btnView", "opens another window") ||
+               TapPath("SliceGapWnd/m_btnBack", "puts the stone back") || PushSaw("pushes the gap saw");
+    }
+    if (IsUncovered("DigChipWnd") && DigChipCtrl::Instance().StepNum > 0)
+        return Dig();
+    // The opponent's stone: a guess, as one who cannot see into it.
+    if (IsUncovered("TigerGameWnd")) {
+        return dice_.Range(0, 2) == 0 ? TapPath("TigerGameWnd/m_btnHave", "guesses jade")
+                                      : TapPath("TigerGameWnd/m_btnNohave", "guesses no jade");
+    }
+    const bool inBooth = IsShownWindow("BoothAreaWnd") || IsShownWindow("ChargeBoothAreaWnd");
+    const bool looking =
+        IsShownWindow("SliceGapWnd") || IsShownWindow("BoothPreviewWnd") || IsShownWindow("ChargeBoothPreviewWnd");
+    if (inBooth && !looking && !IsShownWindow("TransitionPanel") && !BoothManager::Instance().stoneCtrlDict.empty() &&
+        DialogWidgets().size() <= 3) {
+        // A stone that the gold does not pay for sends the player back; after a few, it goes home.
+        if (++stonesTapped_ > kMostStonesInBooth) {
+            stonesTapped_ = 0;
+            return TapPath("BoothAreaWnd/m_btnHome", "goes home from the booth") ||
+                   TapPath("ChargeBoothAreaWnd/m_btnHome", "goes home from the booth");
+        }
+        const auto& stones = BoothManager::Instance().stoneCtrlDict;
+        auto stone = stones.begin();
+        std::advance(stone, dice_.Range(0, static_cast<int>(stones.size())));
+        if (trace)
+            driver_.Print("player: taps a stone in the booth");
+        driver_.Tap(RTCamera::CameraOf(RTCameraType::Booth).WorldToScreen(stone->second->GetNode().Position()));
+        driver_.Wait(2);
+        return true;
+    }
+    return false;
+}
+
+bool Player::HandleDialog() {
+    const std::vector<Ref<Node>> all = DialogWidgets();
+    if (all.empty())
+        return false;
+    // The window of the first widget that a finger reaches is on top; the others are covered or beside it.
+    const std::string window = WindowOf(*all.front());
+    std::vector<Ref<Node>> widgets;
+    std::ranges::copy_if(all, std::back_inserter(widgets),
+                         [&](const Ref<Node>& widget) { return WindowOf(*widget) == window; });
+    if (window == "ExhibitLevelUpWnd")
+        return Upgrade(widgets);
+    if (window == "ExhibitTableOptionsWnd")
+        return ChooseBooth();
+    const bool leave = sameScreenDeeds_ > kDeedsBeforeLeaving || homeward_;
+    // A video closed early gives nothing.
+    if (window == "PlaceholderVideoWnd" && !leave)
+        return false;
+    const auto first = [&](auto&& wanted) -> Ref<Node> {
+        const auto found = std::ranges::find_if(widgets, [&](const Ref<Node>& widget) { return wanted(*widget); });
+        return found == widgets.end() ? Ref<Node>() : *found;
+    };
+    if (!leave) {
+        if (const Ref<Node> video = first(IsVideoButton); video && Due(window + " video", 120))
+            return TapNode(*video, "watches a video in");
+        const Ref<Node> taking = first([&](const Node& widget) {
+            const std::string name = LowerCase(widget.Name());
+            const std::optional<int> price = LastNumber(TextOf(widget));
+            const bool pays = Contains(name, "buy") || Contains(name, "levelup") || Contains(name, "unlock");
+            return NameHasAny(name, kTakingWords) && !IsVideoButton(widget) &&
+                   (!pays || !price || *price <= Hall().Gold);
+        });
+        if (taking && Due(taking->Path(), 20))
+            return TapNode(*taking, "takes");
+    }
+    Ref<Node> leaving;
+    for (auto word = std::begin(kLeavingWords); !leaving && word != std::end(kLeavingWords); ++word) {
+        leaving = first(
+            [&](const Node& widget) { return Contains(LowerCase(widget.Name()), *word) && !IsVideoButton(widget); });
+    }
+    if (leaving && (leave || sameScreenDeeds_ > 2))
+        return TapNode(*leaving, "leaves");
+    if (leave || sameScreenDeeds_ > 4)
+        return TapNode(*widgets[dice_.Range(0, static_cast<int>(widgets.size()))], "tries");
+    return false;
+}
+
+/// Spends up to half the gold on one step of a track at a time, cheapest first; then closes.
+bool Player::Upgrade(const std::vector<Ref<Node>>& widgets) {
+    if (!IsShown(FindTarget("ExhibitLevelUpWnd/Fragment1")))
+        return TapPath("ExhibitLevelUpWnd/m_Tabs/Toggle1", "turns to the tracks");
+    Ref<Node> cheapest;
+    int lowest = Hall().Gold / 2 + 1;
+    for (const Ref<Node>& widget : widgets) {
+        // A track that its hall level does not open yet says so, with the level in place of a price.
+        const bool shut = Contains(TextOf(*widget), "未解锁");
+        const std::optional<int> price =
+            widget->Name() == "LevelUpBtn" && !shut ? LastNumber(TextOf(*widget)) : std::nullopt;
+        if (price && *price < lowest) {
+            lowest = *price;
+            cheapest = widget;
+        }
+    }
+    if (cheapest)
+        return TapNode(*cheapest, "buys a step of");
+    return TapPath("ExhibitLevelUpWnd/m_CloseBtn", "closes the upgrades");
+}
+
+/// Enters the best booth that the gold pays for and that gives the table what it lacks; else closes.
+bool Player::ChooseBooth() {
+    static constexpr std::string_view kBoothsByGrade[] = {"m_Basic", "m_Advanced", "m_Senior", "m_High"};
+    const auto table = viewedTable_ ? Hall().GetTableByProtoId(viewedTable_) : nullptr;
+    viewedTable_ = 0;
+    const auto affordable = [](std::string_view booth) -> Ref<Node> {
+        const Ref<Node> buy = FindTarget(fmt::format("ExhibitTableOptionsWnd/{}/Buy", booth));
+        if (!buy || WhyUnreachable(*buy))
+            return {};
+        const std::optional<int> price = LastNumber(TextOf(*buy));
+        return !price || *price <= Hall().Gold ? buy : Ref<Node>();
+    };
+    if (table) {
+        for (int grade = std::ssize(kBoothsByGrade); grade > table->Level; --grade) {
+            if (const Ref<Node> buy = affordable(kBoothsByGrade[grade - 1]))
+                return TapNode(*buy, "enters a booth from");
+        }
+        for (std::string_view booth : {"m_CollectBooth", "m_SpecialBooth"}) {
+            if (const Ref<Node> buy = affordable(booth))
+                return TapNode(*buy, "enters a booth from");
+        }
+    }
+    return TapPath("ExhibitTableOptionsWnd/m_CloseBtn", "closes the table");
+}
+
+bool Player::ActInHall() {
+    if (!IsShownWindow(Wnd::Exhibition) || IsShownWindow("TransitionPanel") || !DialogWidgets().empty())
+        return false;
+    return OpenDoor() || VisitArea() || PickUpCoin() || FillTable() || BuyTable() || OpenUpgrades();
+}
+
+bool Player::PickUpCoin() {
+    for (const Ref<Collider2D>& coin : HallColliders(Const::LAYER_GOLD)) {
+        if (!WhyUnreachable(coin->GetNode())) {
+            driver_.Tap(ScreenPointOf(coin->GetNode()));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Player::OpenDoor() {
+    for (const Ref<Node>& widget : TappableWidgets()) {
+        if (widget->Name() == "m_DoorUnlock(Clone)" && Due(widget->Path(), 600))
+            return TapNode(*widget, "looks at a door");
+    }
+    for (const Ref<Collider2D>& door : HallColliders(Const::LAYER_UNLOCKDOOR)) {
+        const Ref<ExhibitionDoorCtrl> ctrl = door->GetNode().FindInParents<ExhibitionDoorCtrl>();
+        const bool opening = ctrl && ctrl->room && ctrl->room->DoorState == UExhibitionRoom::kDoorToOpen;
+        if (opening && Due(door->GetNode().Path(), 10) && TapNode(door->GetNode(), "opens a door"))
+            return true;
+    }
+    return false;
+}
+
+bool Player::FillTable() {
+    for (const Ref<ExhibitionTableCtrl>& table : ExhibitionCtrl::Instance().TableList) {
+        const auto record = Hall().GetTableByProtoId(table->pTable->id);
+        // A five-bull table has a record while its challenge is fought.
+        if (!record || table->pTable->type == PExhibitionTable::kTigerHall)
+            continue;
+        const bool empty = record->Jades.empty();
+        const std::string what = fmt::format("table {}", table->pTable->id);
+        if (!Due(what, empty ? 20 : 180))
+            continue;
+        const Ref<Node> spot = table->GetNode().Find("Table");
+        if (spot && TapNode(*spot, "looks at " + what)) {
+            viewedTable_ = table->pTable->id;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Player::BuyTable() {
+    const Ref<Node> list = FindTarget("ExhibitionWnd/m_TableList");
+    if (!IsShown(list) || !Due("buy table", 5))
+        return false;
+    for (const auto& offer : list->ChildList()) {
+        const std::optional<int> price = IsShown(*offer) ? LastNumber(TextOf(*offer)) : std::nullopt;
+        if (price && *price <= Hall().Gold)
+            return TapNode(*offer, "buys a table");
+    }
+    return false;
+}
+
+bool Player::OpenUpgrades() {
+    return Hall().Gold > 300 && Due("upgrades", 120) && TapPath("ExhibitionWnd/m_LevelUpBtn", "looks at the upgrades");
+}
+
+bool Player::VisitArea() {
+    static constexpr std::string_view kButtons[] = {"ExhibitionWnd/m_QuestBtn",     "ExhibitionWnd/m_NoviceMissionBtn",
+                                                    "ExhibitionWnd/m_VipSyetemBtn", "ExhibitionWnd/m_WuNiuLibBtn",
+                                                    "ExhibitionWnd/m_VillaLibBtn",  "ExhibitionWnd/m_TourBusBtn",
+                                                    "ExhibitionWnd/m_ManualBtn"};
+    for (std::string_view button : kButtons) {
+        if (IsDue(std::string(button), kVisitEverySeconds) && TapPath(button, "visits"))
+            return Done(std::string(button));
+    }
+    static constexpr const char* kPlaces[] = {Const::LAYER_DIG_SHOP, Const::LAYER_TIGER, Const::LAYER_FOUNTAIN};
+    for (const char* layer : kPlaces) {
+        for (const Ref<Collider2D>& place : HallColliders(layer)) {
+            if (IsDue(layer, kVisitEverySeconds) && TapNode(place->GetNode(), fmt::format("visits the {}", layer)))
+                return Done(layer);
+        }
+    }
+    return false;
+}
+
+bool Player::TapNode(Node& node, std::string_view why) {
+    std::optional<std::string> unreachable = WhyUnreachable(node);
+    if (unreachable && unreachable->starts_with("is off the screen")) {
+        RunCommand(driver_, fmt::format("reveal \"{}\"", node.Path()));
+        unreachable = WhyUnreachable(node);
+    }
+    if (unreachable) {
+        if (trace)
+            driver_.Print(fmt::format("player: cannot reach {}: {}", node.Path(), *unreachable));
+        return false;
+    }
+    if (trace)
+        driver_.Print(fmt::format("player {:.0f}s: {} {}", driver_.PlayedSeconds(), why, node.Path()));
+    driver_.Tap(ScreenPointOf(node));
+    Glance();
+    return true;
+}
+
+bool Player::TapPath(std::string_view path, std::string_view why) {
+    const Ref<Node> node = FindTarget(path);
+    return IsShown(node) && TapNode(*node, why);
+}
+
+/// Lifts a tile or a cell of the digging board, at random: large tiles first, as they lie on top.
+bool Player::Dig() {
+    const DigChipCtrl& board = DigChipCtrl::Instance();
+    for (const Ref<Node>& grid : {board.Grid2, board.Grid1}) {
+        std::vector<Ref<BoxCollider2D>> covers = grid->FindAllInChildren<BoxCollider2D>();
+        std::erase_if(covers, [](const Ref<BoxCollider2D>& cover) { return !IsShown(cover->GetNode()); });
+        if (covers.empty())
+            continue;
+        const Node& cover = covers[dice_.Range(0, static_cast<int>(covers.size()))]->GetNode();
+        if (trace)
+            driver_.Print(fmt::format("player {:.0f}s: digs", driver_.PlayedSeconds()));
+        driver_.Tap(RTCamera::CameraOf(RTCameraType::DigChip).WorldToScreen(cover.Position()));
+        driver_.Wait(1);
+        return true;
+    }
+    return false;
+}
+
+bool Player::PushSaw(std::string_view why) {
+    if (trace)
+        driver_.Print(fmt::format("player {:.0f}s: {}", driver_.PlayedSeconds(), why));
+    driver_.Drag(kSawFrom, kSawTo, 1);
+    driver_.Wait(1);
+    return true;
+}
+
+void Player::Glance() {
+    driver_.Wait(kGlanceSeconds);
+}
+
+void Player::StartOver(std::string_view why) {
+    driver_.Print(fmt::format("player {:.0f}s: starts the game again, as it found {}", driver_.PlayedSeconds(), why));
+    for (const auto& [name, window] : UIManager::Instance().OpenWindows()) {
+        if (IsShown(window) && name != Wnd::Exhibition)
+            driver_.Print(fmt::format("  {} reads: {}", name, ReplaceAll(TextOf(*window), "\n", " ")));
+    }
+    ++restarts_;
+    sameScreenDeeds_ = 0;
+    lastInHall_ = driver_.PlayedSeconds();
+    driver_.Close();
+    RunCommand(driver_, "hall guided");
+}
+
+bool Player::IsDue(const std::string& what, double everySeconds) const {
+    const auto last = lastDone_.find(what);
+    return last == lastDone_.end() || driver_.PlayedSeconds() - last->second >= everySeconds;
+}
+
+bool Player::Done(const std::string& what) {
+    lastDone_[what] = driver_.PlayedSeconds();
+    return true;
+}
+
+bool Player::Due(const std::string& what, double everySeconds) {
+    return IsDue(what, everySeconds) && Done(what);
+}
+
+} // namespace Quorvane

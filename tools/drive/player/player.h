@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "drive/player/pace_log.h"
+#include "platform/core/random.h"
+#include "platform/scene/node.h"
+
+namespace Quorvane {
+
+class Driver;
+
+/// Plays on as a person would, by taps, drags and absences only: it follows the guide, takes what is offered, picks up
+/// coins, fills the tables through booth, saw, carving and polish, buys what it can afford and looks into every area.
+/// It chooses from what the screen shows, with a few simple priorities.
+class Player {
+public:
+    Player(Driver& driver, std::uint64_t seed);
+
+    /// Plays for so many seconds of game time, without leaving.
+    void PlayFor(double seconds);
+
+    PaceLog& Pace() { return pace_; }
+
+    /// Times the player found no way on and closed the game to start again.
+    int Restarts() const { return restarts_; }
+
+    /// Print each deed.
+    bool trace = false;
+
+private:
+    void Act();
+    bool FollowGuide();
+    bool HandleDialog();
+    bool HandleStoneRoad();
+    bool ActInHall();
+    bool ChooseBooth();
+
+    bool PickUpCoin();
+    bool OpenDoor();
+    bool FillTable();
+    bool BuyTable();
+    bool OpenUpgrades();
+    bool Upgrade(const std::vector<Ref<Node>>& widgets);
+    bool VisitArea();
+
+    /// Taps a node of the scene or a widget, bringing it into view first. False when a finger cannot reach it.
+    bool TapNode(Node& node, std::string_view why);
+    bool TapPath(std::string_view path, std::string_view why);
+    bool Dig();
+    bool PushSaw(std::string_view why);
+    void Glance();
+    void StartOver(std::string_view why);
+
+    /// Whether so long has passed since it was last done; `Due` also counts it as done now.
+    bool IsDue(const std::string& what, double everySeconds) const;
+    bool Done(const std::string& what);
+    bool Due(const std::string& what, double everySeconds);
+
+    Driver& driver_;
+    RandomGenerator dice_;
+    PaceLog pace_;
+    std::map<std::string, double> lastDone_;
+    std::string lastScreen_;
+    int sameScreenDeeds_ = 0;
+    int restarts_ = 0;
+    int carveTries_ = 0;    ///< Styles laid on this stone's face.
+    int stonesTapped_ = 0;  ///< In this visit of a booth.
+    double lastInHall_ = 0; ///< When the hall alone was last on the screen.
+    bool homeward_ = false; ///< Away from the hall for long, and leaving what is open.
+    int viewedTable_ = 0;   ///< The row of the table whose options were last opened.
+};
+
+} // namespace Quorvane
