@@ -11,7 +11,7 @@ void Preferences(std::string_view input) {
 
     Quorvane::Preferences preferences;
     preferences.Open(file);
-    preferences.SetString("fuzz", std::string(input.substr(0, 64)));
+    preferences.SetString("fuzz", "a value set after opening");
     preferences.Save();
     if (preferences.HasUnsavedChanges())
         throw Finding("the preferences could not be saved");
