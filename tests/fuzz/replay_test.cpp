@@ -9,29 +9,23 @@ namespace {
 // Every input that a fuzzer once found a fault with, fed again to its reader.
 class FuzzCases : public HostTest {
 protected:
-    FuzzCases() { Fuzz::LoadTables(); }
+    FuzzCases() { Fuzz::Prepare(); }
 
     // A reader logs what it refuses; only an error caught at a boundary goes on to fail the test.
     const LogListener quiet{[](LogLevel level, std::string_view) { return level < LogLevel::Fault; }};
 };
 
+// Each folder of tests/fuzz/cases is named for its target.
 TEST_F(FuzzCases, EveryCaseIsRefusedOrReadSoundly) {
     const std::filesystem::path cases = SourceFolder() / "tests/fuzz/cases";
-    int count = 0;
-    for (const Fuzz::NamedTarget& target : Fuzz::Targets()) {
-        if (!std::filesystem::is_directory(cases / target.name))
-            continue;
-        for (const auto& entry : std::filesystem::directory_iterator(cases / target.name)) {
-            EXPECT_NO_THROW(target.run(Files::Read(entry.path()))) << entry.path().string();
-            ++count;
-        }
+    if (!std::filesystem::is_directory(cases))
+        GTEST_SKIP() << "no fuzzer has found anything yet";
+    for (const auto& folder : std::filesystem::directory_iterator(cases)) {
+        const Fuzz::Target target = Fuzz::FindTarget(folder.path().filename().string());
+        ASSERT_NE(target, nullptr) << folder.path().string() << " is named for no target";
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            EXPECT_NO_THROW(target(Files::Read(entry.path()))) << entry.path().string();
     }
-    EXPECT_GT(count, 0);
-}
-
-TEST_F(FuzzCases, EachFolderOfCasesBelongsToAFuzzer) {
-    for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "tests/fuzz/cases"))
-        EXPECT_NE(Fuzz::FindTarget(entry.path().filename().string()), nullptr) << entry.path().string();
 }
 
 } // namespace

@@ -22,7 +22,7 @@ std::filesystem::path PackagedFolder() {
 struct FuzzWorld {
     FuzzWorld() {
         Host::Install({.persistentFolder = home.Path(), .packagedFolder = PackagedFolder(), .headless = true});
-        Fuzz::LoadTables();
+        Fuzz::Prepare();
     }
 
     // A refusal is logged, which is no finding; an error caught at a boundary is one.

@@ -8,7 +8,7 @@
 
 // The readers of everything that comes from outside the game, each as a function of one input. A fuzzer calls them
 // with made-up inputs, and the ordinary tests with the cases that it has found. They expect a world on a headless host
-// with the built resource pack and its tables loaded (`PrepareFuzzWorld`).
+// with the built resource pack (`Prepare`).
 namespace Quorvane::Fuzz {
 
 /// Feeds one input to a reader. Refusing the input is no finding; any other exception, a crash or a sanitizer's report
@@ -34,8 +34,11 @@ public:
 /// An empty folder of the data folder for a reader's files; it is emptied at every call.
 std::filesystem::path FreshScratchFolder();
 
-/// Loads the tables of the packaged data into the running world.
-void LoadTables();
+/// The password of the archives among the seeds and cases.
+inline constexpr const char* kArchivePassword = "Fuzz-archive-1";
+
+/// Loads the tables of the packaged data into the running world, and sets the password of the archives.
+void Prepare();
 
 void Save(std::string_view input);
 void Preferences(std::string_view input);

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "foundation/tables/table_manager.h"
 #include "platform/host/host.h"
+#include "platform/host/settings.h"
 
 namespace Quorvane::Fuzz {
 namespace {
@@ -33,8 +36,9 @@ std::filesystem::path FreshScratchFolder() {
     return folder;
 }
 
-void LoadTables() {
+void Prepare() {
     TableManager::Instance().LoadTableData();
+    Service<Settings>().Assign(fmt::format("archive.password={}", kArchivePassword));
 }
 
 } // namespace Quorvane::Fuzz
