@@ -29,6 +29,16 @@ if(QUORVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every file is instrumented for the fuzzer; only the harnesses link its driver (tests/fuzz).
+option(QUORVANE_FUZZ "Build the fuzzing harnesses, with the address and undefined-behaviour sanitizers" OFF)
+if(QUORVANE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzzing harnesses need clang.")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # The platform and the pack tool stay fast in a build that leaves the game's own code unoptimised.
 set(ALWAYS_OPTIMISED $<$<CONFIG:Debug>:-O1>)
 

@@ -75,22 +75,6 @@ std::string BindingQuery(const std::string& targetUserID) {
     return fmt::format(R"({{"uid":{},"userid":{}}})", QuotedUId(), JsonQuoted(targetUserID));
 }
 
-/// Nothing when the list is missing or one of its entries is malformed.
-std::optional<std::vector<UploadData>> ReadArchives(const JsonObject& data) {
-    const auto entries = data.Objects("archives");
-    if (!entries)
-        return std::nullopt;
-    std::vector<UploadData> archives;
-    for (const JsonObject& entry : *entries) {
-        const auto name = entry.Text("name");
-        const auto text = entry.Text("data");
-        if (!name || !text)
-            return std::nullopt;
-        archives.push_back({*name, *text});
-    }
-    return archives;
-}
-
 void SaveArchives(const JsonObject& data) {
     if (const auto archives = ReadArchives(data))
         SaveArchiveData(*archives);
@@ -121,6 +105,21 @@ bool StoreSession(const JsonObject& data) {
 }
 
 } // namespace
+
+std::optional<std::vector<UploadData>> ReadArchives(const JsonObject& data) {
+    const auto entries = data.Objects("archives");
+    if (!entries)
+        return std::nullopt;
+    std::vector<UploadData> archives;
+    for (const JsonObject& entry : *entries) {
+        const auto name = entry.Text("name");
+        const auto text = entry.Text("data");
+        if (!name || !text)
+            return std::nullopt;
+        archives.push_back({*name, *text});
+    }
+    return archives;
+}
 
 HttpRequest BuildSignedRequest(const std::string& json, const std::string& url, bool useToken) {
     const std::string time = std::to_string(TimeHelper::ConvertDateTimeToLong(DateTime::Now()));

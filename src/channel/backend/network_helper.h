@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace Quorvane {
 
 struct HttpRequest;
+class JsonObject;
 
 /// One archive of a cloud save: its name and its whole text.
 struct UploadData {
@@ -50,6 +52,9 @@ Routine DoBindArchive(std::string targetUserID, Action success, Action error);
 bool SaveArchiveData(const std::vector<UploadData>& list);
 bool SavePlayerArchive(const std::string& text);
 bool SaveNewGuid(const std::string& text);
+
+/// The archives of a reply's data. Nothing when the list is missing or one of its entries is malformed.
+std::optional<std::vector<UploadData>> ReadArchives(const JsonObject& data);
 
 HttpRequest BuildSignedRequest(const std::string& json, const std::string& url, bool useToken);
 std::string GetMD5Hash(std::string_view text);

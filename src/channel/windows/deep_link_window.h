@@ -17,7 +17,8 @@ class UI_DeepLinkLogic final : public UI_DeepLink {
     void Ready() override;
     void OnDeepButtonClicked();
 
-    /// Empty when the link names none.
+public:
+    /// The address after "backurl=" in the launch link; empty when the link names none.
     static std::string GetBackUrl();
 };
 

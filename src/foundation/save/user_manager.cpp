@@ -28,9 +28,17 @@ std::filesystem::path InDataFolder(const char* name) {
     return Service<Host>().PersistentFolder() / name;
 }
 
-/// Null when there is no save. Throws when there is one that cannot be played.
-std::unique_ptr<UPlayer> ReadSave(const std::filesystem::path& file) {
-    const std::string text = Files::ReadIfPresent(file).value_or("");
+} // namespace
+
+void UserManager::Startup() {
+    LoadUserData();
+    Owner->LastLoginTime = Util::NowUnixTime();
+    MaybeChanged();
+    LastOfflineTime = Owner->LastLogoutTime;
+    WatchNetwork();
+}
+
+std::unique_ptr<UPlayer> UserManager::ReadSave(std::string_view text) {
     if (text.empty())
         return nullptr;
 
@@ -45,20 +53,10 @@ std::unique_ptr<UPlayer> ReadSave(const std::filesystem::path& file) {
     return player;
 }
 
-} // namespace
-
-void UserManager::Startup() {
-    LoadUserData();
-    Owner->LastLoginTime = Util::NowUnixTime();
-    MaybeChanged();
-    LastOfflineTime = Owner->LastLogoutTime;
-    WatchNetwork();
-}
-
 void UserManager::LoadUserData() {
     const std::filesystem::path file = InDataFolder(SaveFileName);
     try {
-        Owner = ReadSave(file);
+        Owner = ReadSave(Files::ReadIfPresent(file).value_or(""));
     } catch (const std::exception& error) {
         DamagedSave = Files::MoveAside(file);
         Log::Error("The save cannot be used ({}) and is kept as {}", error.what(), DamagedSave.string());

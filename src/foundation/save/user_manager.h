@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "foundation/bases/component_singleton.h"
 #include "foundation/records/player.h"
@@ -30,6 +31,8 @@ public:
     /// The Id for a new record. Does not mark the save.
     int GenUniqueId();
 
+    /// Null for an empty text. Throws when the text is no save that can be played.
+    static std::unique_ptr<UPlayer> ReadSave(std::string_view text);
     /// A save that cannot be understood is moved aside, never overwritten, and a new game begins.
     void LoadUserData();
     void CreateDefaultUser();

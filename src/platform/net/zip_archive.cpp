@@ -71,6 +71,10 @@ public:
                 Fail(fmt::format("the entry \"{}\" would leave the target folder", entry.name));
             if (entry.size > room)
                 Fail("it is too large to unpack");
+            // The library would leak part of what it opens for an entry packed in a way that it cannot undo.
+            if (!zip_compression_method_supported(static_cast<zip_int32_t>(entry.comp_method), 0) ||
+                !zip_encryption_method_supported(entry.encryption_method, 0))
+                Fail(fmt::format("the entry \"{}\" is packed in a way that cannot be read", entry.name));
             room -= entry.size;
             items.push_back({index, entry.size, *target, !target->has_filename()});
         }

@@ -1,0 +1,25 @@
+#include "channel/sdk/channel_manager.h"
+#include "channel/windows/deep_link_window.h"
+#include "fuzz/targets/fuzz_targets.h"
+#include "platform/core/text.h"
+#include "platform/host/host.h"
+#include "platform/host/settings.h"
+
+namespace Quorvane::Fuzz {
+
+// The link that another app launches the game with, and the address in it that the player may go back to.
+void LaunchLink(std::string_view input) {
+    try {
+        Service<Settings>().Assign(fmt::format("launch_link={}", input));
+    } catch (const std::runtime_error&) {
+    }
+    ZendryChannelManager::Instance().deeplink = std::string(input);
+    const std::string back = UI_DeepLinkLogic::GetBackUrl();
+    if (Service<Host>().OpenLink(back)) {
+        const std::string scheme = ToLower(back.substr(0, back.find(':')));
+        if (scheme == "file" || scheme == "javascript" || back.find_first_of(" \t\n") != back.npos)
+            throw Finding("an unsafe link was opened");
+    }
+}
+
+} // namespace Quorvane::Fuzz
