@@ -1,6 +1,7 @@
 #include "activity_halls/tiger/tiger_game_ctrl.h"
 
 #include <limits>
+#include <stdexcept>
 
 #include "activity_halls/tiger/tiger_lib_ctrl.h"
 #include "channel/event_tracking.h"
@@ -181,6 +182,11 @@ int TigerGameCtrl::GetShiFuPactivityTimes() const {
 
 int TigerGameCtrl::GetAgainPactivityTimes() const {
     return ParseInts(pActivity->retry_adv_count, '|').at(stage);
+}
+
+void TigerGameCtrl::ExpectStageInPlay() const {
+    if (!pActivity || !pTable)
+        throw std::logic_error("no tiger stage has been played");
 }
 
 void TigerGameCtrl::Report(Outcome outcome) const {

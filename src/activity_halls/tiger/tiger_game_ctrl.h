@@ -38,6 +38,9 @@ public:
     /// The jade that the stage's last cut stone wins.
     UJade MakePrize(const UStone& stone) const;
 
+    /// The windows of a stage's end read the stage: opened without one, they stop with this error.
+    void ExpectStageInPlay() const;
+
     void PlayerSound(Voice state) const;
     void Report(Outcome outcome) const;
 

@@ -34,6 +34,7 @@ void UI_TigerShiF::Init() {
 }
 
 void UI_TigerShiFLogic::Ready() {
+    TigerGameCtrl::Instance().ExpectStageInPlay();
     UIHelper::AddButtonClick(m_CloseBtn, this, &UI_TigerShiFLogic::GiveUp);
     UIHelper::AddButtonClick(m_AdReturnGoldBtn, this, &UI_TigerShiFLogic::AskForRetry);
     m_CountText->SetText(fmt::format("本次剩余{0}次", TigerGameCtrl::Instance().RetriesLeft()));
@@ -79,6 +80,7 @@ void UI_TigerKuaResult::Init() {
 
 void UI_TigerKuaResultLogic::Ready() {
     const TigerGameCtrl& game = TigerGameCtrl::Instance();
+    game.ExpectStageInPlay();
     const int price = GetRow<PBooth>(game.pTable->booth_1).require_gold;
     UIHelper::AddButtonClick(m_SellBtn, [self = Ref(this), price] { self->Replay(price); });
     UIHelper::AddButtonClick(m_AdReturnGoldBtn, this, &UI_TigerKuaResultLogic::AskForReplay);
