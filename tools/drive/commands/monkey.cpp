@@ -1,5 +1,6 @@
 #include "drive/command.h"
 #include "drive/targets.h"
+#include "platform/host/settings.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 
@@ -16,12 +17,19 @@ public:
             int weight;
             void (Monkey::*deed)();
         } kDeeds[] = {
-            {400, &Monkey::TapWidget}, {250, &Monkey::TapAnywhere}, {180, &Monkey::Drag},  {20, &Monkey::Pinch},
-            {140, &Monkey::Idle},      {8, &Monkey::GoAway},        {2, &Monkey::Restart},
+            {400, &Monkey::TapWidget}, {250, &Monkey::TapAnywhere}, {180, &Monkey::Drag},
+            {20, &Monkey::Pinch},      {140, &Monkey::Idle},        {8, &Monkey::GoAway},
+            {2, &Monkey::Restart},     {1, &Monkey::ToMidnight},    {1, &Monkey::SpoilVideos},
         };
         if (driver_.GetGame().HasQuit())
             Restart();
-        int draw = dice_.Range(0, 1000);
+        static constexpr int kTotal = [] {
+            int total = 0;
+            for (const auto& deed : kDeeds)
+                total += deed.weight;
+            return total;
+        }();
+        int draw = dice_.Range(0, kTotal);
         for (const auto& [weight, deed] : kDeeds) {
             draw -= weight;
             if (draw < 0)
@@ -56,9 +64,39 @@ private:
     void Idle() { driver_.Wait(dice_.Range(0.0f, 2.0f)); }
     void GoAway() { driver_.Away(AnyAbsence()); }
 
-    void Restart() {
-        driver_.Close(AnyAbsence());
+    void Restart() { RestartAfter(AnyAbsence()); }
+
+    void RestartAfter(double secondsAway) {
+        driver_.Close(secondsAway);
         RunCommand(driver_, "hall guided");
+    }
+
+    /// Leaves until just before the next midnight, in the background or closed, and plays on across it.
+    void ToMidnight() {
+        const DateTime now = DateTime::Now();
+        const double left = (now.Date().AddDays(1) - now) - dice_.Range(0.5f, 4.0f);
+        if (dice_.Range(0, 2) == 0)
+            driver_.Away(left);
+        else
+            RestartAfter(left);
+        driver_.Wait(dice_.Range(3.0f, 6.0f));
+    }
+
+    /// Videos from now on fail to load, end early, end in an error or play well.
+    void SpoilVideos() {
+        static constexpr const char* kLoads[] = {"video.load_error=0", "video.load_error=3"};
+        static constexpr const char* kEndings[] = {"video.ending=complete", "video.ending=skip", "video.ending=error"};
+        Keep(kLoads[dice_.Range(0, 2)]);
+        Keep(kEndings[dice_.Range(0, 3)]);
+    }
+
+    /// Applies a setting now and at every later start, in place of the monkey's earlier value for that key.
+    void Keep(std::string_view assignment) {
+        Service<Settings>().Assign(assignment);
+        const std::string_view key = assignment.substr(0, assignment.find('=') + 1);
+        std::vector<std::string>& settings = driver_.Options().host.settings;
+        std::erase_if(settings, [&](const std::string& kept) { return kept.starts_with(key); });
+        settings.emplace_back(assignment);
     }
 
     Driver& driver_;
