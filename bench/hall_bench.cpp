@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "drawing.h"
 #include "drive/driver.h"
 #include "hall/exhibition_ctrl.h"
 #include "hall/tables/exhibition_table_ctrl.h"
@@ -8,13 +9,10 @@
 #include "platform/core/random.h"
 #include "platform/host/temp_folder.h"
 #include "platform/render/offscreen_context.h"
-#include "platform/render/renderer.h"
 
 namespace Quorvane {
 namespace {
 
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 1080;
 constexpr int kBusiestCrowd = 100;
 constexpr int kCoinsAtTable = 12;
 constexpr int kSettlingFrames = 1800;
@@ -61,13 +59,6 @@ public:
     Driver driver{{.host = {.persistentFolder = data_.Path()}}};
 };
 
-template <class Work>
-double SecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 /// The argument is the number of visitors.
 void HallLogic(benchmark::State& state) {
     BusiestHall hall(static_cast<int>(state.range(0)));
@@ -89,26 +80,16 @@ BENCHMARK(HallLogic)
 
 /// With the hall's window on top. The argument is 1 for the view zoomed right out.
 void HallDrawing(benchmark::State& state) {
-    OffscreenContext context(kWindowWidth, kWindowHeight);
+    OffscreenContext context(kBenchWindowWidth, kBenchWindowHeight);
     Renderer renderer;
     BusiestHall hall(kBusiestCrowd);
     // The tiger hall's poster greets a player who has opened it, and would hide most of the hall.
     hall.driver.Run("tap-if-shown TigerPosterWnd/m_ItemRoot/m_CloseBtn\n wait 1");
     hall.driver.Run(state.range(0) ? "repeat 4 pinch 0.5\n wait 1\n look 0 -4" : "look 0 -6");
-    const auto draw = [&] {
-        renderer.Draw(kWindowWidth, kWindowHeight);
-        renderer.Finish();
-    };
-    draw(); // The first frame compiles and uploads.
-
-    int mostDrawCalls = 0;
-    for ([[maybe_unused]] auto iteration : state) {
+    MeasureDrawing(state, renderer, [&] {
         hall.TopUp();
         hall.driver.Frames(1);
-        state.SetIterationTime(SecondsOf(draw));
-        mostDrawCalls = std::max(mostDrawCalls, renderer.DrawCalls());
-    }
-    state.counters["most_draw_calls"] = mostDrawCalls;
+    });
 }
 BENCHMARK(HallDrawing)
     ->Arg(0)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/render/renderer.h"
+
+namespace Quorvane {
+
+constexpr int kBenchWindowWidth = 540;
+constexpr int kBenchWindowHeight = 1080;
+
+/// How long `work` takes, in seconds.
+template <class Work>
+double SecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Times one drawn frame an iteration, after `step` has moved the game on by a frame, and counts the most draw calls
+/// that a frame took. The first frame, which compiles and uploads, is drawn before and not counted.
+template <class Step>
+void MeasureDrawing(benchmark::State& state, Renderer& renderer, Step step) {
+    const auto draw = [&] {
+        renderer.Draw(kBenchWindowWidth, kBenchWindowHeight);
+        renderer.Finish();
+    };
+    draw();
+
+    int mostDrawCalls = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        step();
+        state.SetIterationTime(SecondsOf(draw));
+        mostDrawCalls = std::max(mostDrawCalls, renderer.DrawCalls());
+    }
+    state.counters["most_draw_calls"] = mostDrawCalls;
+}
+
+} // namespace Quorvane
