@@ -30,6 +30,7 @@ struct UExhibitionTable {
     static constexpr std::array<const char*, 4> LEVEL_SHORT_NAMES = {"L", "M", "H", "F"};
     static constexpr int kMaxStars = 3;
     static constexpr int kDiamondLevel = 4; ///< Gives diamonds every day, but no fourth star.
+    static_assert(LEVEL_SHORT_NAMES.size() == kDiamondLevel, "each level up to the highest has its letter");
 
     int Id = 0;
     int ProtoId = 0;

@@ -44,6 +44,8 @@ void UI_Exhibition::FindHeaderAndToolbar() {
     FindWidget(m_Setup, "Header/m_Setup");
     FindWidget(m_WuNiuLibBtn, "Header/m_WuNiuLibBtn");
     FindWidget(m_SpecialGift, "Header/m_SpecialGift");
+    FindWidget(wuNiuPlace_, "SidebarR/WuNiuPlace");
+    FindWidget(festivalPlace_, "Sidebar/FestivalPlace");
     FindWidget(m_ASpeedUp, "Toolbar/m_ASpeedUp");
     FindWidget(m_SpeedUp, "Toolbar/m_SpeedUp");
     FindWidget(m_LevelUpBtn, "Toolbar/m_LevelUpBtn");

@@ -185,6 +185,7 @@ void UI_ExhibitionLogic::GiftFun() {
     if (++ExhibitionProxy::Instance().EnterGiftNum <= 0)
         EntryPopUps::CheckSpecialGift();
     m_SpecialGift->Init();
+    festivalPlace_->SetActive(m_SpecialGift->GetNode().Find("m_ScrollView")->IsActive());
 }
 
 } // namespace Quorvane

@@ -38,6 +38,10 @@ protected:
     Ref<Button> m_Setup;
     Ref<Button> m_WuNiuLibBtn;
     Ref<UI_SpecialGiftCtrl> m_SpecialGift;
+    /// The places kept at the top of the side columns for the two header buttons that stand over them, so that
+    /// neither stands over the hall's tables.
+    Ref<Node> wuNiuPlace_;
+    Ref<Node> festivalPlace_;
 
     Ref<UI_AExhibitSpeedUpCtrl> m_ASpeedUp;
     Ref<UI_ExhibitSpeedUpCtrl> m_SpeedUp;

@@ -79,6 +79,7 @@ void UI_ExhibitionLogic::RefreshLevelupRedpoint() {
 
 void UI_ExhibitionLogic::UpdateWuNiuLibBtn() {
     m_WuNiuLibBtn->SetActive(Hall().GetRoomByProtoId(Const::WUNIU_ROOM) != nullptr);
+    wuNiuPlace_->SetActive(m_WuNiuLibBtn->GetNode().IsActive());
 }
 
 void UI_ExhibitionLogic::UpdateNoviceMission() {

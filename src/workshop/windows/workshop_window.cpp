@@ -7,6 +7,7 @@
 #include "foundation/ui/ui_helper.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/util.h"
+#include "platform/scene/layout_rect.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -19,6 +20,8 @@ namespace Quorvane {
 namespace {
 
 constexpr float kStoneOpenEffectSeconds = 10;
+/// The level-up button's label, alone on the button once it shows no price.
+constexpr Vec2 kLabelInset{20, 12};
 
 } // namespace
 
@@ -76,12 +79,18 @@ void UI_WorkshopLogic::RefreshTitle() {
 }
 
 void UI_WorkshopLogic::RefreshLevelUpButton() {
-    if (const PSawTable* next = FindRow<PSawTable>(Player().SawTableLevel + 1)) {
+    const PSawTable* next = FindRow<PSawTable>(Player().SawTableLevel + 1);
+    if (next)
         m_LevelUpPrice->SetText(Util::ToReadableNumber(next->upgrade_cost_gold));
+    // The next saw table comes by itself with the hall's level: a price of nothing would read as one to pay.
+    if (next && next->upgrade_cost_gold > 0)
         return;
-    }
     m_PriceItem->SetActive(false);
-    UIHelper::Get<Text>(&m_LevelUpBtn->GetNode(), "Text")->SetText(LocaleManager::GetString("prefab_text_48"));
+    const Ref<Text> label = UIHelper::Get<Text>(&m_LevelUpBtn->GetNode(), "Text");
+    label->GetNode().Layout()->Stretch(kLabelInset.x, kLabelInset.y, kLabelInset.x, kLabelInset.y);
+    if (next)
+        return;
+    label->SetText(LocaleManager::GetString("prefab_text_48"));
     m_LevelUpBtn->interactable = false;
 }
 

@@ -19,7 +19,8 @@ void FillTable(UExhibitionTable& table, int level) {
     const std::vector<int> jades = ParseInts(row.jades, ',');
     const std::vector<std::string> icons =
         row.IsSet() ? Split(GetRow<PBooth>(row.booth_1).jade_icon, ',') : std::vector{row.default_jade_icon};
-    table.Level = row.IsSet() ? std::min(level, UExhibitionTable::kMaxStars) : level;
+    // A set has three stars at most; a table of one jade reaches the diamond level, the last that has a name.
+    table.Level = std::min(level, row.IsSet() ? UExhibitionTable::kMaxStars : UExhibitionTable::kDiamondLevel);
     table.Jades.clear();
     for (int i = 0; i < (row.IsSet() ? table.Level : std::min(level, 1)); ++i)
         table.Jades.push_back(std::make_shared<UExhibitionJade>(UExhibitionJade{jades.at(i), icons.at(i)}));
@@ -27,7 +28,7 @@ void FillTable(UExhibitionTable& table, int level) {
 
 } // namespace
 
-// After `boot`: opens the first rooms and puts all their tables at a level, 0 being empty.
+// After `boot`: opens the first rooms and puts all their tables at a level, 0 being empty, or at their highest.
 DRIVE_COMMAND(Furnish, "furnish ROOMS LEVEL") {
     driver.GetGame();
     for (int id = 1; id <= words.Number(0); ++id) {
