@@ -1,3 +1,5 @@
+#include <cmath>
+#include <functional>
 #include <regex>
 #include <thread>
 
@@ -61,10 +63,8 @@ TEST_F(Sound, EveryEventThatTheCodeOrATableNamesIsInABankThatOutlastsTheBootScen
     EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("Play_Nothing")));
 }
 
-TEST_F(Sound, EverySoundOfEveryBankIsHeardThroughTheMixerAndNoneClips) {
-    constexpr float kQuietest = 0.02f;
-    constexpr float kFullScale = 32768;
-    int sounds = 0;
+/// Calls `check` with every sound of every bank that the game loads, decoded from the built pack.
+void ForEachShippedSound(const std::function<void(const SoundInfo&, std::shared_ptr<const Samples>)>& check) {
     for (const char* bank :
          {"SoundBank_Main", "SoundBank_YuYin", "SoundBank_ShangDian", "SoundBank_XinShouYinDao", "SoundBank_YuanLin"}) {
         const auto list = Service<Resources>().Load<TextAsset>(fmt::format("{}/{}", kSoundFolder, bank));
@@ -74,21 +74,65 @@ TEST_F(Sound, EverySoundOfEveryBankIsHeardThroughTheMixerAndNoneClips) {
         for (const SoundInfo& sound : entries) {
             const auto wave = Service<Resources>().Load<TextAsset>(fmt::format("{}/{}", kSoundFolder, sound.name));
             ASSERT_TRUE(wave) << sound.name;
-            const auto samples = std::make_shared<const Samples>(DecodeWave(wave->text));
-            const auto [lowest, highest] = std::ranges::minmax(*samples);
-            EXPECT_LT(std::max(-static_cast<float>(lowest), static_cast<float>(highest)), kFullScale - 1) << sound.name;
-
-            Mixer mixer;
-            mixer.Play(sound, samples, nullptr);
-            std::vector<float> heard(samples->size());
-            mixer.Render(heard);
-            const float peak = std::ranges::max(heard, {}, [](float level) { return std::abs(level); });
-            EXPECT_GT(std::abs(peak), kQuietest) << sound.name << " is all but silent";
-            EXPECT_LT(std::abs(peak), 1) << sound.name << " clips";
-            ++sounds;
+            check(sound, std::make_shared<const Samples>(DecodeWave(wave->text)));
         }
     }
+}
+
+constexpr float kFullScale = 32768;
+
+// Each sound's peak and RMS are kept as properties of the test: `--gtest_output=json:FILE` lists them.
+TEST_F(Sound, EverySoundOfEveryBankIsHeardThroughTheMixerAndNoneClips) {
+    // -34 dB at its loudest, and -50 dB on the whole, are as good as silent beside the music.
+    constexpr float kQuietest = 0.02f;
+    constexpr double kQuietestRms = 0.003;
+    int sounds = 0;
+    ForEachShippedSound([&](const SoundInfo& sound, std::shared_ptr<const Samples> samples) {
+        const auto [lowest, highest] = std::ranges::minmax(*samples);
+        EXPECT_LT(std::max(-static_cast<float>(lowest), static_cast<float>(highest)), kFullScale - 1) << sound.name;
+        double squares = 0;
+        for (const int16_t sample : *samples)
+            squares += static_cast<double>(sample) * sample;
+        const double rms = std::sqrt(squares / static_cast<double>(samples->size())) / kFullScale;
+        EXPECT_GT(rms, kQuietestRms) << sound.name << " is all but silent";
+
+        Mixer mixer;
+        mixer.Play(sound, samples, nullptr);
+        std::vector<float> heard(samples->size());
+        mixer.Render(heard);
+        const float peak = std::ranges::max(heard, {}, [](float level) { return std::abs(level); });
+        EXPECT_GT(std::abs(peak), kQuietest) << sound.name << " is all but silent";
+        EXPECT_LT(std::abs(peak), 1) << sound.name << " clips";
+        RecordProperty(sound.name, fmt::format("peak {:.3f}, rms {:.4f}", std::abs(peak), rms));
+        ++sounds;
+    });
     EXPECT_GE(sounds, 100);
+}
+
+// The seam of each loop is kept as a property of the test, with the share of the loop's own steps that are as large.
+TEST_F(Sound, EveryLoopJoinsWithoutAClickAndEveryTuneLastsHalfAMinute) {
+    constexpr double kShortestTuneSeconds = 30;
+    // A click is a jump that the sound itself takes less than once in a thousand steps.
+    constexpr double kSeamAmongTheSteps = 0.001;
+    int loops = 0;
+    ForEachShippedSound([&](const SoundInfo& sound, std::shared_ptr<const Samples> samples) {
+        if (!sound.loops)
+            return;
+        const Samples& wave = *samples;
+        const int seam = std::abs(wave.front() - wave.back());
+        size_t asLarge = 0;
+        for (size_t index = 1; index < wave.size(); ++index)
+            asLarge += std::abs(wave[index] - wave[index - 1]) >= seam;
+        const double share = static_cast<double>(asLarge) / static_cast<double>(wave.size() - 1);
+        EXPECT_GE(share, kSeamAmongTheSteps) << sound.name << " clicks where it starts again";
+        const double seconds = static_cast<double>(wave.size()) / kSampleRate;
+        if (sound.bus == SoundBus::Music)
+            EXPECT_GE(seconds, kShortestTuneSeconds) << sound.name;
+        RecordProperty(sound.name, fmt::format("{:.1f} s, seam {:.4f}, {:.3f} of steps as large", seconds,
+                                               seam / kFullScale, share));
+        ++loops;
+    });
+    EXPECT_GE(loops, 5);
 }
 
 TEST_F(Sound, AButtonWithItsOwnSoundPlaysItOrNothingOnceTheUtilitiesWireIt) {
