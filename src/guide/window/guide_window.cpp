@@ -161,11 +161,18 @@ void UI_BeginnerGuideLogic::SetupTap(const PBeginnerGuide& step, Action callback
 void UI_BeginnerGuideLogic::SetupDragOn(const PBeginnerGuide& step, Ref<Node> dragged, Action callback) {
     m_Cycle->SetActive(true);
     m_Cycle->GetComponent<UI_CycleTargetCtrl>()->SetDragTarget(dragged);
-    DragUpDownFinish = [this] { HidePointer(); };
-    StyleLanded = [this, finish = Finishing(std::move(callback))] {
+    Action complete = [this, finish = Finishing(std::move(callback))] {
         m_BgImage->SetActive(false);
         finish();
     };
+    // The lesson's own piece always has room on the face, and is pointed at until it lands. A small style beside it
+    // may find none, so its step completes as soon as it is pulled, lest the player be held there.
+    if (step.type != PBeginnerGuide::kDragTarget) {
+        DragUpDownFinish = std::move(complete);
+        return;
+    }
+    DragUpDownFinish = [this] { HidePointer(); };
+    StyleLanded = std::move(complete);
     StyleFellShort = [this, &step] { PointAgain(step); };
 }
 

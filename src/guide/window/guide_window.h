@@ -38,8 +38,8 @@ private:
 
     void SetupGuideStep(const PBeginnerGuide& step, Action callback, Vec3 position, const Arg& args);
     void SetupTap(const PBeginnerGuide& step, Action callback, const Arg& args);
-    /// The pull only moves the pointer out of the way: the step completes when what was pulled lands, and a drop that
-    /// falls short is pointed at again.
+    /// For the lesson's own piece the pull only moves the pointer out of the way: the step completes when the style
+    /// lands, and a drop that falls short is pointed at again.
     void SetupDragOn(const PBeginnerGuide& step, Ref<Node> dragged, Action callback);
     void PointAgain(const PBeginnerGuide& step);
     void ShowBackground(bool interactive);
