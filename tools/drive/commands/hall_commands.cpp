@@ -19,8 +19,10 @@ void FillTable(UExhibitionTable& table, int level) {
     const std::vector<int> jades = ParseInts(row.jades, ',');
     const std::vector<std::string> icons =
         row.IsSet() ? Split(GetRow<PBooth>(row.booth_1).jade_icon, ',') : std::vector{row.default_jade_icon};
-    // A set has three stars at most; a table of one jade reaches the diamond level, the last that has a name.
-    table.Level = std::min(level, row.IsSet() ? UExhibitionTable::kMaxStars : UExhibitionTable::kDiamondLevel);
+    // A set has three stars at most. A table of one jade reaches the diamond level, the last that has a name, when it
+    // has a booth of diamonds.
+    const bool reachesDiamonds = !row.IsSet() && row.booth_4 != 0;
+    table.Level = std::min(level, reachesDiamonds ? UExhibitionTable::kDiamondLevel : UExhibitionTable::kMaxStars);
     table.Jades.clear();
     for (int i = 0; i < (row.IsSet() ? table.Level : std::min(level, 1)); ++i)
         table.Jades.push_back(std::make_shared<UExhibitionJade>(UExhibitionJade{jades.at(i), icons.at(i)}));
