@@ -2,7 +2,6 @@
 
 #include "drive/targets.h"
 #include "platform/scene/layout_rect.h"
-#include "platform/ui/image.h"
 #include "support/game_test.h"
 
 namespace Quorvane {
@@ -67,39 +66,6 @@ TEST_F(GameTest, TheHintToPlantTheFreeTreeHidesNotTheTreesWords) {
         expect-shown BeginnerGuideWnd/m_Tip
     )");
     ExpectTheHintClearOf({"VillaDetailWnd/m_desc"});
-}
-
-TEST_F(GameTest, TheFirstStyleIsPointedAtUntilItLandsOnTheFace) {
-    Play(R"(
-        hall guided
-        follow-guide 14
-        wait 1
-        pull-style BeginnerGuideWnd/m_Cycle 420 0
-        expect-hidden BeginnerGuideWnd/m_Finger
-        release
-        wait 0.5
-        expect-shown BeginnerGuideWnd/m_Finger
-        expect-shown BeginnerGuideWnd/m_Tip
-        pull-style BeginnerGuideWnd/m_Cycle 0 0
-        release
-        wait 0.5
-        expect-hidden BeginnerGuideWnd
-        tap CarveWnd/m_CarveBtn
-        follow-guide 15
-    )");
-}
-
-TEST_F(GameTest, TheFirstFinishedPieceIsNotDimmedBehindThePointer) {
-    Play(R"(
-        hall guided
-        follow-guide 14
-        follow-guide
-        tap CarveWnd/m_CarveBtn
-        follow-guide 18
-        wait 0.5
-        expect-shown BeginnerGuideWnd/m_Finger
-    )");
-    EXPECT_EQ(Target("BeginnerGuideWnd/m_BgImage").GetComponent<Image>()->color.a, 0);
 }
 
 TEST_P(GuidedOpening, LeadsFromAnEmptyFolderThroughTheFirstCoin) {

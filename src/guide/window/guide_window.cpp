@@ -55,13 +55,11 @@ Ref<Node> HintPlaceFor(Ref<Node> target) {
     return {};
 }
 
-/// The steps that point into the hall, which is left undimmed for them, and the one that points beside the first
-/// finished piece, which must be seen shining.
+/// The steps that point into the hall, which is left undimmed for them.
 bool CheckAlphaT(const PBeginnerGuide& step) {
     using enum GuideStep;
-    return std::ranges::any_of(
-        std::array{C_OpenTable, C_ClickGold, C_RUYI_CLICK_UNLOCK_TABLE, C_RUYI_CLICK_TABLE, C_PolishEnd},
-        [&](GuideStep clear) { return EnumName(clear) == step.method_name; });
+    return std::ranges::any_of(std::array{C_OpenTable, C_ClickGold, C_RUYI_CLICK_UNLOCK_TABLE, C_RUYI_CLICK_TABLE},
+                               [&](GuideStep clear) { return EnumName(clear) == step.method_name; });
 }
 
 } // namespace
@@ -79,27 +77,12 @@ void UI_BeginnerGuide::Init() {
 }
 
 void UI_BeginnerGuideLogic::SetInterestNotify() {
-    mNotificationList = {GUIDE_OPEN_WND,           JMJ_MOVE,
-                         GUIDE_STONE_SLICE_MOVING, GUIDE_BEGIN_DARGE_CARVE_STYLE,
-                         GUIDE_POLISHING_MOVE,     STONE_CARVE_LIST_CHANGED,
-                         STONE_DROP_CARVE_STYLE};
+    mNotificationList = {GUIDE_OPEN_WND, JMJ_MOVE, GUIDE_STONE_SLICE_MOVING, GUIDE_BEGIN_DARGE_CARVE_STYLE,
+                         GUIDE_POLISHING_MOVE};
 }
 
 void UI_BeginnerGuideLogic::HandleNotification(const NotifyArgs& args) {
-    switch (args.NotifyID) {
-    case GUIDE_OPEN_WND:
-        break;
-    case STONE_CARVE_LIST_CHANGED:
-        // Only a style that has just been added lands; one taken off the face is reported too.
-        if (args.Args.As<bool>().value_or(false)) {
-            StyleFellShort = {};
-            CallIfSet(std::exchange(StyleLanded, {}));
-        }
-        return;
-    case STONE_DROP_CARVE_STYLE:
-        CallIfSet(StyleFellShort);
-        return;
-    default:
+    if (args.NotifyID != GUIDE_OPEN_WND) {
         // A drag is reported in every frame, but completes its step once.
         CallIfSet(std::exchange(args.NotifyID == GUIDE_POLISHING_MOVE ? DragLeftRightFinish : DragUpDownFinish, {}));
         return;
@@ -113,8 +96,6 @@ void UI_BeginnerGuideLogic::HandleNotification(const NotifyArgs& args) {
 void UI_BeginnerGuideLogic::OnClear() {
     DragUpDownFinish = {};
     DragLeftRightFinish = {};
-    StyleLanded = {};
-    StyleFellShort = {};
     SetRenderOrder({});
 }
 
@@ -135,7 +116,7 @@ void UI_BeginnerGuideLogic::SetupGuideStep(const PBeginnerGuide& step, Action ca
     case PBeginnerGuide::kDragTargetUp:
     case PBeginnerGuide::kDragTarget:
         ShowPointer(step, position, step.type == PBeginnerGuide::kDragTarget ? kPullOut : kPushUp, args);
-        SetupDragOn(step, args[0].As<Ref<Node>>(), std::move(callback));
+        SetupDragOn(args[0].As<Ref<Node>>(), std::move(callback));
         break;
     case PBeginnerGuide::kDragSideways:
         ShowPointer(step, position, kRub, args);
@@ -158,28 +139,13 @@ void UI_BeginnerGuideLogic::SetupTap(const PBeginnerGuide& step, Action callback
     SetRenderOrder(args[0].As<Ref<Node>>());
 }
 
-void UI_BeginnerGuideLogic::SetupDragOn(const PBeginnerGuide& step, Ref<Node> dragged, Action callback) {
+void UI_BeginnerGuideLogic::SetupDragOn(Ref<Node> dragged, Action callback) {
     m_Cycle->SetActive(true);
     m_Cycle->GetComponent<UI_CycleTargetCtrl>()->SetDragTarget(dragged);
-    Action complete = [this, finish = Finishing(std::move(callback))] {
+    DragUpDownFinish = [this, finish = Finishing(std::move(callback))] {
         m_BgImage->SetActive(false);
         finish();
     };
-    // The lesson's own piece always has room on the face, and is pointed at until it lands. A small style beside it
-    // may find none, so its step completes as soon as it is pulled, lest the player be held there.
-    if (step.type != PBeginnerGuide::kDragTarget) {
-        DragUpDownFinish = std::move(complete);
-        return;
-    }
-    DragUpDownFinish = [this] { HidePointer(); };
-    StyleLanded = std::move(complete);
-    StyleFellShort = [this, &step] { PointAgain(step); };
-}
-
-void UI_BeginnerGuideLogic::PointAgain(const PBeginnerGuide& step) {
-    UIHelper::SetActive(true, m_Touch, m_Cycle);
-    m_Tip->SetActive(!step.tip.empty());
-    DragUpDownFinish = [this] { HidePointer(); };
 }
 
 void UI_BeginnerGuideLogic::ShowBackground(bool interactive) {

@@ -38,10 +38,7 @@ private:
 
     void SetupGuideStep(const PBeginnerGuide& step, Action callback, Vec3 position, const Arg& args);
     void SetupTap(const PBeginnerGuide& step, Action callback, const Arg& args);
-    /// For the lesson's own piece the pull only moves the pointer out of the way: the step completes when the style
-    /// lands, and a drop that falls short is pointed at again.
-    void SetupDragOn(const PBeginnerGuide& step, Ref<Node> dragged, Action callback);
-    void PointAgain(const PBeginnerGuide& step);
+    void SetupDragOn(Ref<Node> dragged, Action callback);
     void ShowBackground(bool interactive);
     void Dim(bool dimmed);
     /// The hint lies beside the target, unless the target's window keeps another place for it.
@@ -60,9 +57,6 @@ private:
     // What completes the drag step that is showing.
     Action DragUpDownFinish;
     Action DragLeftRightFinish;
-    /// Armed while a pulled style is to be laid, and until one lands.
-    Action StyleLanded;
-    Action StyleFellShort;
     /// What has been raised.
     Ref<Node> target;
     bool bTalking = false;
