@@ -12,6 +12,8 @@ namespace {
 
 /// An area's pictures leave the GPU's memory about ten seconds after the player has left the area.
 constexpr int kIdleFrames = 600;
+/// Or sooner, the longest unseen first, while more than this is out of sight: a large atlas page holds 12 to 22 MiB.
+constexpr size_t kMostIdleTextureBytes = size_t{32} << 20;
 constexpr int kNoiseUnit = 0;
 constexpr int kFirstMaterialUnit = 1;
 constexpr std::string_view kPreviousState = "previous";
@@ -82,7 +84,7 @@ void SetEnvironment(const GpuProgram& program, const Environment& environment, c
 } // namespace
 
 Device::Device()
-    : textures_(kIdleFrames),
+    : textures_(kIdleFrames, kMostIdleTextureBytes),
       targets_(kKeepForever),
       simulations_(kIdleFrames),
       meshes_(kIdleFrames),

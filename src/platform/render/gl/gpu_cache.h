@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace Quorvane {
 
@@ -12,8 +16,11 @@ constexpr int kKeepForever = -1;
 template <class Source, class Copy>
 class GpuCache {
 public:
-    /// A copy is dropped with its asset, or when it has not been drawn for `idleFrames`.
-    explicit GpuCache(int idleFrames) : idleFrames_(idleFrames) {}
+    /// A copy is dropped with its asset, or when it has not been drawn for `idleFrames`. Copies that tell their
+    /// `Bytes()` are dropped sooner, those unseen longest first, while the copies not drawn in the last frame hold more
+    /// than `mostIdleBytes`: so an area that is left lets go of most of its pictures even on a slow machine.
+    explicit GpuCache(int idleFrames, size_t mostIdleBytes = std::numeric_limits<size_t>::max())
+        : idleFrames_(idleFrames), mostIdleBytes_(mostIdleBytes) {}
 
     Copy& Get(const std::shared_ptr<Source>& source) {
         Entry& entry = entries_[source.get()];
@@ -31,6 +38,8 @@ public:
             const bool stale = idleFrames_ != kKeepForever && ++entry->second.idle > idleFrames_;
             entry = stale || entry->second.source.expired() ? entries_.erase(entry) : std::next(entry);
         }
+        if constexpr (requires(const Copy& copy) { copy.Bytes(); })
+            DropLongestIdle();
     }
 
 private:
@@ -39,9 +48,34 @@ private:
         std::optional<Copy> copy;
         int idle = 0;
     };
+    using Entries = std::unordered_map<const Source*, Entry>;
+
+    /// Those drawn in the frame that has ended are at 1.
+    static bool IsIdle(const Entry& entry) { return entry.idle > 1 && entry.copy; }
+
+    void DropLongestIdle() {
+        size_t idleBytes = 0;
+        for (const auto& [source, entry] : entries_)
+            idleBytes += IsIdle(entry) ? entry.copy->Bytes() : 0;
+        if (idleBytes <= mostIdleBytes_)
+            return;
+        std::vector<typename Entries::iterator> idle;
+        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+            if (IsIdle(entry->second))
+                idle.push_back(entry);
+        }
+        std::ranges::sort(idle, std::ranges::greater(), [](const auto& entry) { return entry->second.idle; });
+        for (const auto& entry : idle) {
+            if (idleBytes <= mostIdleBytes_)
+                break;
+            idleBytes -= entry->second.copy->Bytes();
+            entries_.erase(entry);
+        }
+    }
 
     int idleFrames_;
-    std::unordered_map<const Source*, Entry> entries_;
+    size_t mostIdleBytes_;
+    Entries entries_;
 };
 
 } // namespace Quorvane
