@@ -2,52 +2,55 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace Quorvane {
 namespace {
 
-struct Picture {
-    size_t bytes = 0;
-};
+struct Picture {};
 
-/// Counts how often each picture is copied, so that a test sees what was dropped and made again.
+/// Counts how often pictures are copied, so that a test sees what was dropped and made again.
 struct Copy {
-    explicit Copy(const Picture& picture) : bytes(picture.bytes) { ++made; }
-    size_t Bytes() const { return bytes; }
-
-    size_t bytes;
+    explicit Copy(const Picture&) { ++made; }
     static inline int made = 0;
 };
 
-TEST(GpuCache, WhatIsOutOfSightIsDroppedLongestUnseenFirstBeyondItsBound) {
+TEST(GpuCache, WhatAStoppedViewerDrewGoesSoonAndWhatAViewerStillDrawingStays) {
     Copy::made = 0;
-    GpuCache<Picture, Copy> cache(600, 30);
-    const auto shown = std::make_shared<Picture>(Picture{20});
-    const auto left = std::make_shared<Picture>(Picture{10});
-    const auto leftLater = std::make_shared<Picture>(Picture{15});
-    const auto leftLast = std::make_shared<Picture>(Picture{5});
+    constexpr int kIdleFrames = 50;
+    constexpr double kLeftSeconds = 2;
+    GpuCache<Picture, Copy> cache(kIdleFrames, kLeftSeconds);
+    const char hall = 'h';
+    const char garden = 'g';
+    const char windows = 'w';
+    const auto hallFloor = std::make_shared<Picture>();
+    const auto closedWindow = std::make_shared<Picture>();
+    const auto pond = std::make_shared<Picture>();
 
-    // While what is unseen stays within the bound, it stays, however long.
-    for (const auto& picture : {shown, left, leftLater, leftLast})
-        cache.Get(picture);
-    cache.EndFrame();
-    for (const auto& picture : {shown, leftLater, leftLast})
-        cache.Get(picture);
-    cache.EndFrame();
-    for (const auto& picture : {shown, leftLast})
-        cache.Get(picture);
-    cache.EndFrame();
-    cache.Get(shown);
-    cache.EndFrame();
+    cache.Get(hallFloor, &hall);
+    cache.Get(closedWindow, &windows);
+    cache.EndFrame(std::array<const void*, 2>{&hall, &windows}, 10);
+    // The hall's camera stops for the garden's; the windows' camera goes on drawing, but not that window. Time
+    // counts, not frames.
+    for (const double seconds : {11.0, 11.5, 12.0}) {
+        cache.Get(pond, &garden);
+        cache.EndFrame(std::array<const void*, 2>{&garden, &windows}, seconds);
+    }
+    // Two seconds on, the hall's floor is still there; the player turns back, and leaves again.
+    cache.Get(hallFloor, &hall);
+    EXPECT_EQ(Copy::made, 3);
+    cache.EndFrame(std::array<const void*, 3>{&hall, &garden, &windows}, 12.6);
+    cache.EndFrame(std::array<const void*, 2>{&garden, &windows}, 14.7);
+    cache.Get(closedWindow, &windows);
+    EXPECT_EQ(Copy::made, 3);
+    cache.Get(hallFloor, &hall);
     EXPECT_EQ(Copy::made, 4);
 
-    // With nothing drawn, 50 bytes are unseen: those unseen longest go until no more than 30 are left.
-    cache.EndFrame();
-    cache.Get(shown);
-    cache.Get(leftLast);
-    EXPECT_EQ(Copy::made, 4);
-    cache.Get(leftLater);
-    cache.Get(left);
-    EXPECT_EQ(Copy::made, 6);
+    // Whatever drew it, a copy unseen for long goes.
+    for (int frame = 0; frame <= kIdleFrames; ++frame)
+        cache.EndFrame(std::array<const void*, 3>{&hall, &garden, &windows}, 15);
+    cache.Get(pond, &garden);
+    EXPECT_EQ(Copy::made, 5);
 }
 
 } // namespace

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <cstddef>
-#include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
-#include <vector>
 
 namespace Quorvane {
 
@@ -16,13 +14,14 @@ constexpr int kKeepForever = -1;
 template <class Source, class Copy>
 class GpuCache {
 public:
-    /// A copy is dropped with its asset, or when it has not been drawn for `idleFrames`. Copies that tell their
-    /// `Bytes()` are dropped sooner, those unseen longest first, while the copies not drawn in the last frame hold more
-    /// than `mostIdleBytes`: so an area that is left lets go of most of its pictures even on a slow machine.
-    explicit GpuCache(int idleFrames, size_t mostIdleBytes = std::numeric_limits<size_t>::max())
-        : idleFrames_(idleFrames), mostIdleBytes_(mostIdleBytes) {}
+    /// A copy is dropped with its asset, or when it has not been drawn for `idleFrames`; or `leftSeconds` after it was
+    /// last drawn, once the viewer that drew it draws no more. So an area that is left soon lets go of its pictures,
+    /// however slowly frames come, and a window that is closed keeps them a while, for it may be opened again.
+    explicit GpuCache(int idleFrames, double leftSeconds = kKeepForever)
+        : idleFrames_(idleFrames), leftSeconds_(leftSeconds) {}
 
-    Copy& Get(const std::shared_ptr<Source>& source) {
+    /// `viewer` stands for what is drawing it, such as a camera; it is compared, never followed.
+    Copy& Get(const std::shared_ptr<Source>& source, const void* viewer = nullptr) {
         Entry& entry = entries_[source.get()];
         // A dead asset's address may have been given to this one.
         if (entry.source.expired()) {
@@ -30,16 +29,21 @@ public:
             entry.source = source;
         }
         entry.idle = 0;
+        entry.viewer = viewer;
         return *entry.copy;
     }
 
-    void EndFrame() {
+    /// `viewers` are those that drew in the frame that ends, at `seconds` on any clock.
+    void EndFrame(std::span<const void* const> viewers = {}, double seconds = 0) {
         for (auto entry = entries_.begin(); entry != entries_.end();) {
-            const bool stale = idleFrames_ != kKeepForever && ++entry->second.idle > idleFrames_;
-            entry = stale || entry->second.source.expired() ? entries_.erase(entry) : std::next(entry);
+            Entry& each = entry->second;
+            if (each.idle++ == 0)
+                each.drawnAt = seconds;
+            const bool stale = idleFrames_ != kKeepForever && each.idle > idleFrames_;
+            const bool left = leftSeconds_ != kKeepForever && seconds - each.drawnAt > leftSeconds_ && each.viewer &&
+                              std::ranges::find(viewers, each.viewer) == viewers.end();
+            entry = stale || left || each.source.expired() ? entries_.erase(entry) : std::next(entry);
         }
-        if constexpr (requires(const Copy& copy) { copy.Bytes(); })
-            DropLongestIdle();
     }
 
 private:
@@ -47,35 +51,13 @@ private:
         std::weak_ptr<Source> source;
         std::optional<Copy> copy;
         int idle = 0;
+        const void* viewer = nullptr;
+        double drawnAt = 0;
     };
-    using Entries = std::unordered_map<const Source*, Entry>;
-
-    /// Those drawn in the frame that has ended are at 1.
-    static bool IsIdle(const Entry& entry) { return entry.idle > 1 && entry.copy; }
-
-    void DropLongestIdle() {
-        size_t idleBytes = 0;
-        for (const auto& [source, entry] : entries_)
-            idleBytes += IsIdle(entry) ? entry.copy->Bytes() : 0;
-        if (idleBytes <= mostIdleBytes_)
-            return;
-        std::vector<typename Entries::iterator> idle;
-        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-            if (IsIdle(entry->second))
-                idle.push_back(entry);
-        }
-        std::ranges::sort(idle, std::ranges::greater(), [](const auto& entry) { return entry->second.idle; });
-        for (const auto& entry : idle) {
-            if (idleBytes <= mostIdleBytes_)
-                break;
-            idleBytes -= entry->second.copy->Bytes();
-            entries_.erase(entry);
-        }
-    }
 
     int idleFrames_;
-    size_t mostIdleBytes_;
-    Entries entries_;
+    double leftSeconds_;
+    std::unordered_map<const Source*, Entry> entries_;
 };
 
 } // namespace Quorvane

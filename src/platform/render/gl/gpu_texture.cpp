@@ -82,7 +82,6 @@ void GpuTexture::Upload(const Texture& source) {
         size_ = size;
         glBindTexture(GL_TEXTURE_2D, texture_);
         const int levels = LevelsFor(size, source.mipmapped);
-        bytes_ = static_cast<size_t>(size.x) * size.y * bitmap.BytesPerPixel() * (levels > 1 ? 4 : 3) / 3;
         glTexStorage2D(GL_TEXTURE_2D, levels, alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
         // Blending two levels would double the cost of every pixel in software.
