@@ -17,7 +17,7 @@ struct Copy {
 
 TEST(GpuCache, WhatAStoppedViewerDrewGoesSoonAndWhatAViewerStillDrawingStays) {
     Copy::made = 0;
-    constexpr int kIdleFrames = 50;
+    constexpr int kIdleFrames = 600;
     constexpr double kLeftSeconds = 2;
     GpuCache<Picture, Copy> cache(kIdleFrames, kLeftSeconds);
     const char hall = 'h';
@@ -46,11 +46,19 @@ TEST(GpuCache, WhatAStoppedViewerDrewGoesSoonAndWhatAViewerStillDrawingStays) {
     cache.Get(hallFloor, &hall);
     EXPECT_EQ(Copy::made, 4);
 
-    // Whatever drew it, a copy unseen for long goes.
+    // Whatever drew it, a copy unseen for long goes: for so many frames, or as many sixtieths of a second.
     for (int frame = 0; frame <= kIdleFrames; ++frame)
         cache.EndFrame(std::array<const void*, 3>{&hall, &garden, &windows}, 15);
     cache.Get(pond, &garden);
     EXPECT_EQ(Copy::made, 5);
+    cache.EndFrame(std::array<const void*, 3>{&hall, &garden, &windows}, 20);
+    cache.EndFrame(std::array<const void*, 3>{&hall, &garden, &windows}, 29.9);
+    cache.Get(pond, &garden);
+    EXPECT_EQ(Copy::made, 5);
+    cache.EndFrame(std::array<const void*, 3>{&hall, &garden, &windows}, 30);
+    cache.EndFrame(std::array<const void*, 3>{&hall, &garden, &windows}, 40.1);
+    cache.Get(pond, &garden);
+    EXPECT_EQ(Copy::made, 6);
 }
 
 } // namespace

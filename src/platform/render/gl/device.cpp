@@ -11,7 +11,7 @@
 namespace Quorvane {
 namespace {
 
-/// What is out of sight leaves the GPU's memory after about ten seconds.
+/// What is out of sight leaves the GPU's memory after ten seconds, or 600 frames if they come faster.
 constexpr int kIdleFrames = 600;
 /// An area's pictures leave it two seconds after its camera has stopped, which is after the transition, when the
 /// player has left the area.
@@ -171,12 +171,12 @@ void Device::Draw(const DrawList& list, const Environment& environment, const vo
 }
 
 int Device::EndFrame() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    textures_.EndFrame(viewers_, std::chrono::duration<double>(now).count());
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    textures_.EndFrame(viewers_, now);
     viewers_.clear();
     targets_.EndFrame();
-    simulations_.EndFrame();
-    meshes_.EndFrame();
+    simulations_.EndFrame({}, now);
+    meshes_.EndFrame({}, now);
     programs_.EndFrame();
     return std::exchange(drawCalls_, 0);
 }

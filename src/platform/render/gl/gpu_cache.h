@@ -9,12 +9,15 @@
 namespace Quorvane {
 
 constexpr int kKeepForever = -1;
+/// Frames are counted as seconds at this rate too, whichever comes first, since a busy machine draws fewer.
+constexpr double kUsualFramesASecond = 60;
 
 /// The GPU's copies of one kind of asset. Assets know nothing of them, so GL can start late and outlive a world.
 template <class Source, class Copy>
 class GpuCache {
 public:
-    /// A copy is dropped with its asset, or when it has not been drawn for `idleFrames`; or `leftSeconds` after it was
+    /// A copy is dropped with its asset, or when it has not been drawn for `idleFrames` (or as many sixtieths of a
+    /// second); or `leftSeconds` after it was
     /// last drawn, once the viewer that drew it draws no more. So an area that is left soon lets go of its pictures,
     /// however slowly frames come, and a window that is closed keeps them a while, for it may be opened again.
     explicit GpuCache(int idleFrames, double leftSeconds = kKeepForever)
@@ -39,7 +42,8 @@ public:
             Entry& each = entry->second;
             if (each.idle++ == 0)
                 each.drawnAt = seconds;
-            const bool stale = idleFrames_ != kKeepForever && each.idle > idleFrames_;
+            const bool stale = idleFrames_ != kKeepForever &&
+                               (each.idle > idleFrames_ || seconds - each.drawnAt > idleFrames_ / kUsualFramesASecond);
             const bool left = leftSeconds_ != kKeepForever && seconds - each.drawnAt > leftSeconds_ && each.viewer &&
                               std::ranges::find(viewers, each.viewer) == viewers.end();
             entry = stale || left || each.source.expired() ? entries_.erase(entry) : std::next(entry);
