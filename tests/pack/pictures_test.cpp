@@ -85,5 +85,31 @@ TEST_F(Pictures, SpritesThatOverflowAPageKeepTheirOwnPixelsRightUpToTheirPadding
     EXPECT_THAT(pages.size(), testing::AllOf(testing::Gt(1), testing::Lt(5)));
 }
 
+TEST_F(Pictures, PageGroupsKeepWhatIsDrawnInDifferentPlacesOnPagesOfTheirOwn) {
+    MustPack({{"sprites/A/hall.svg", R"svg(<svg>
+                  <symbol id="Button" size="40 40"><rect width="40" height="40" fill="#FF0000" opacity="0.5"/></symbol>
+                  <Repeat as="n grade" in="1 1; 2 1; 3 2"><variant id="Piece$n" of="Button" pages="Grade$grade"/></Repeat>
+                  <variant id="Bag" of="Piece1"/></svg>)svg"},
+              {"sprites/A/wheel.svg", R"svg(<svg pages="Wheel">
+                  <symbol id="Wheel" size="40 40"/><variant id="Spoke" of="Button"/></svg>)svg"}});
+    const auto pageOf = [](const char* name) { return Packaged().Find<Sprite>(name)->texture; };
+    EXPECT_EQ(pageOf("Piece1"), pageOf("Piece2"));
+    EXPECT_NE(pageOf("Piece1"), pageOf("Piece3"));
+    EXPECT_NE(pageOf("Piece1"), pageOf("Button"));
+    // A variant lies where its own sheet says, whatever its original's group.
+    EXPECT_EQ(pageOf("Bag"), pageOf("Button"));
+    EXPECT_EQ(pageOf("Spoke"), pageOf("Wheel"));
+    EXPECT_NE(pageOf("Spoke"), pageOf("Button"));
+    EXPECT_EQ(ColourAt("Piece3"), ColourAt("Button"));
+
+    // Pages are stored as GL blends them, with colour multiplied by alpha.
+    const auto button = Packaged().Find<Sprite>("Button");
+    const Bitmap page = button->texture->Pixels();
+    const uint8_t* texel = page.At(button->region.x + 20, button->region.y + 20);
+    EXPECT_EQ(page.format, PixelFormat::Premultiplied);
+    EXPECT_NEAR(texel[3], 128, 1);
+    EXPECT_EQ(texel[0], texel[3]);
+}
+
 } // namespace
 } // namespace Quorvane

@@ -20,6 +20,17 @@ void Bitmap::FlipRows() {
         std::swap_ranges(At(0, row), At(0, row) + rowBytes, At(0, height - 1 - row));
 }
 
+void Bitmap::Premultiply() {
+    if (format != PixelFormat::Rgba)
+        return;
+    for (size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
+        const unsigned alpha = bytes[pixel + 3];
+        for (size_t channel = pixel; channel < pixel + 3; ++channel)
+            bytes[channel] = static_cast<uint8_t>((bytes[channel] * alpha + 127) / 255);
+    }
+    format = PixelFormat::Premultiplied;
+}
+
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     std::ofstream stream(file, std::ios::binary);
     const auto write = [](void* target, void* data, int size) {

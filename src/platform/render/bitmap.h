@@ -7,8 +7,9 @@
 namespace Quorvane {
 
 enum class PixelFormat {
-    Rgba,  ///< Four bytes a pixel; colour is not multiplied by alpha.
-    Alpha, ///< One byte a pixel; drawn as white of that opacity.
+    Rgba,          ///< Four bytes a pixel; colour is not multiplied by alpha.
+    Premultiplied, ///< Four bytes a pixel; colour is multiplied by alpha, as GL blends it.
+    Alpha,         ///< One byte a pixel; drawn as white of that opacity.
 };
 
 /// A block of pixels, counted from a picture's top left corner.
@@ -24,11 +25,13 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgba, uint8_t fill = 0);
 
-    int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
+    int BytesPerPixel() const { return format == PixelFormat::Alpha ? 1 : 4; }
     uint8_t* At(int x, int y) { return &bytes[OffsetOf(x, y)]; }
     const uint8_t* At(int x, int y) const { return &bytes[OffsetOf(x, y)]; }
     /// Turns it upside down; GL counts rows from the bottom.
     void FlipRows();
+    /// Multiplies the colour of `Rgba` pixels by their alpha; other formats stay as they are.
+    void Premultiply();
 
     int width = 0;
     int height = 0;

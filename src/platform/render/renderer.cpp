@@ -60,7 +60,7 @@ void Renderer::Draw(int windowWidth, int windowHeight) {
             device_->TargetWindow(viewport_);
         if (camera->Clears())
             device_->Clear(camera->background);
-        device_->Draw(*list_, environment);
+        device_->Draw(*list_, environment, camera);
     }
 
     // The list lets go of the world's assets, so that the device can see which of them have died.

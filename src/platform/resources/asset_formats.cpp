@@ -4,6 +4,8 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/resources/bytes.h"
@@ -16,6 +18,8 @@ constexpr std::string_view kBundleSignature = "Quorvane bundle 1";
 constexpr int kCompressionLevel = 5;
 constexpr int kLargestTexture = 4096;
 constexpr int kBytesPerTexel = 4;
+/// Decompressing is most of the cost of a page that is drawn for the first time, so that frame shares it out.
+constexpr size_t kDecodingThreads = 4;
 
 /// A compressed picture and its place on a page.
 struct Patch {
@@ -43,14 +47,19 @@ void CheckRegion(const PixelRect& region, glm::ivec2 page) {
 }
 
 /// Damage shows only now, in the middle of drawing: the picture stays clear and the frame goes on.
-Bitmap Decompress(const Patch& patch) {
-    Bitmap bitmap(patch.region.width, patch.region.height);
+bool TryDecompress(const Patch& patch, Bitmap& bitmap) {
     const size_t size =
         ZSTD_decompress(bitmap.bytes.data(), bitmap.bytes.size(), patch.pixels.data(), patch.pixels.size());
-    if (size != bitmap.bytes.size()) {
+    if (size == bitmap.bytes.size())
+        return true;
+    std::ranges::fill(bitmap.bytes, 0);
+    return false;
+}
+
+Bitmap Decompress(const Patch& patch) {
+    Bitmap bitmap(patch.region.width, patch.region.height, PixelFormat::Premultiplied);
+    if (!TryDecompress(patch, bitmap))
         Log::Error("The picture \"{}\" is damaged", patch.name);
-        std::ranges::fill(bitmap.bytes, 0);
-    }
     return bitmap;
 }
 
@@ -67,14 +76,38 @@ void PasteWithPadding(const Bitmap& picture, const PixelRect& region, Bitmap& pa
     }
 }
 
+/// Decompresses every patch onto its place on the page, with a few threads. The patches' padded places never overlap.
+void PastePatches(const std::vector<Patch>& patches, Bitmap& page) {
+    std::vector<uint8_t> damaged(patches.size(), 0);
+    std::atomic<size_t> next = 0;
+    const auto pasteTheRest = [&] {
+        for (size_t index = next++; index < patches.size(); index = next++) {
+            const Patch& patch = patches[index];
+            Bitmap picture(patch.region.width, patch.region.height, PixelFormat::Premultiplied);
+            damaged[index] = !TryDecompress(patch, picture);
+            PasteWithPadding(picture, patch.region, page);
+        }
+    };
+    const size_t helpers = std::min<size_t>({std::thread::hardware_concurrency(), kDecodingThreads, patches.size()});
+    {
+        std::vector<std::jthread> threads;
+        for (size_t helper = 1; helper < helpers; ++helper)
+            threads.emplace_back(pasteTheRest);
+        pasteTheRest();
+    }
+    for (size_t index = 0; index < patches.size(); ++index) {
+        if (damaged[index])
+            Log::Error("The picture \"{}\" is damaged", patches[index].name);
+    }
+}
+
 std::shared_ptr<Texture> LazyPage(glm::ivec2 size, std::vector<Patch> patches, std::shared_ptr<const MappedFile> file) {
     CheckTextureSize(size);
     for (const Patch& patch : patches)
         CheckRegion(patch.region, size);
     return std::make_shared<Texture>(size.x, size.y, [size, patches = std::move(patches), file = std::move(file)] {
-        Bitmap page(size.x, size.y);
-        for (const Patch& patch : patches)
-            PasteWithPadding(Decompress(patch), patch.region, page);
+        Bitmap page(size.x, size.y, PixelFormat::Premultiplied);
+        PastePatches(patches, page);
         Evict(file);
         return page;
     });

@@ -15,7 +15,7 @@ using Entry = DrawingLibrary::Entry;
 using Sheet = DrawingLibrary::Sheet;
 
 constexpr std::array<std::string_view, 6> kSpriteSettings{"border", "pivot", "ppu", "scale", "wrap", "bundle"};
-constexpr std::array<std::string_view, 5> kVariantAttributes{"id", "of", "palette", "size", "if"};
+constexpr std::array<std::string_view, 6> kVariantAttributes{"id", "of", "palette", "size", "if", "pages"};
 constexpr int kDeepestBorrowing = 64;
 
 /// The values that a drawing is drawn with.
@@ -63,6 +63,8 @@ void MeasureSymbol(Element& symbol, Imported& imported) {
     CopySettings(symbol, imported.settings);
     for (const std::string_view name : kSpriteSettings)
         symbol.Take(name);
+    // Where it is stored, which is no part of the drawing, and is not borrowed by a variant.
+    symbol.Take("pages");
 }
 
 /// Copies a picture and all that it refers to into one document. Every copy gets ids of its own, since one gradient

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "pack/sprites/drawing.h"
 #include "pack/sprites/page_layout.h"
@@ -11,7 +12,7 @@
 namespace Quorvane {
 namespace {
 
-constexpr std::string_view kRecipeVersion = "picture 1";
+constexpr std::string_view kRecipeVersion = "picture 2";
 constexpr const char* kAtlasFolder = "Single/Shares/SpriteAtlas";
 constexpr float kDefaultSpriteScale = 0.75f;
 constexpr float kDefaultPixelsPerUnit = 100;
@@ -23,8 +24,22 @@ struct Picture {
     const DrawingLibrary::Entry* entry = nullptr;
     std::string atlas;
     Element settings;
+    /// The group of the atlas's pages that it lies on; empty for the atlas's main pages.
+    std::string pages;
     PackedSprite sprite;
 };
+
+/// A sprite's own `pages`, or else its sheet's. A page is loaded whole, so what one place draws shares a group and what
+/// it never draws stays out of it.
+std::string PagesOf(const DrawingLibrary& library, const DrawingLibrary::Sheet& sheet,
+                    const DrawingLibrary::Entry& entry) {
+    if (const std::string* own = entry.element->Find("pages")) {
+        Values values = entry.loopValues;
+        values.insert(library.Palette().begin(), library.Palette().end());
+        return SubstituteAt(*entry.element, *own, values);
+    }
+    return sheet.root.Get("pages");
+}
 
 std::vector<Picture> ListPictures(Pack& pack, const DrawingLibrary& library) {
     std::vector<Picture> pictures;
@@ -35,7 +50,8 @@ std::vector<Picture> ListPictures(Pack& pack, const DrawingLibrary& library) {
             pack.Error(sheet.root.place, "a sheet of sprites belongs in the folder of its atlas");
         } else if (!sheet.IsShared()) {
             for (const DrawingLibrary::Entry* entry : sheet.pictures)
-                pictures.push_back({entry, isSprites ? std::string(folders[1]) : "", {}, {}});
+                pictures.push_back(
+                    {entry, isSprites ? std::string(folders[1]) : "", {}, PagesOf(library, sheet, *entry), {}});
         }
     }
     return pictures;
@@ -75,8 +91,13 @@ void Draw(Pack& pack, const DrawingLibrary& library, Picture& picture) {
     picture.sprite.name = picture.entry->id;
     picture.sprite.placement = {
         0, {0, 0, texels.x, texels.y}, drawing.size, PivotOf(drawing), BorderOf(drawing), pixelsPerUnit};
-    picture.sprite.pixels = pack.Cached(fmt::format("{} {} {} {}", kRecipeVersion, texels.x, texels.y, drawing.svg),
-                                        [&] { return CompressPixels(Rasterise(drawing, texels.x, texels.y)); });
+    picture.sprite.pixels =
+        pack.Cached(fmt::format("{} {} {} {}", kRecipeVersion, texels.x, texels.y, drawing.svg), [&] {
+            // Multiplied here, once, rather than by the game whenever a page is loaded.
+            Bitmap pixels = Rasterise(drawing, texels.x, texels.y);
+            pixels.Premultiply();
+            return CompressPixels(pixels);
+        });
 }
 
 void AddTexture(Pack& pack, const Picture& picture) {
@@ -88,7 +109,8 @@ void AddTexture(Pack& pack, const Picture& picture) {
 
 void AddAtlas(Pack& pack, const std::string& name, const std::vector<Picture*>& pictures) {
     std::map<std::string, SourcePlace> places;
-    std::map<std::string, std::vector<SpritePlacement*>> sheets;
+    // Each group of pages, and in it each sheet.
+    std::map<std::string, std::map<std::string, std::vector<SpritePlacement*>>> groups;
     for (Picture* picture : pictures) {
         const SourcePlace& place = picture->entry->element->place;
         const auto [first, isNew] = places.try_emplace(picture->entry->id, place);
@@ -98,19 +120,27 @@ void AddAtlas(Pack& pack, const std::string& name, const std::vector<Picture*>& 
         }
         pack.Declare("Sprite", picture->entry->id);
         pack.Declare("Sprite", name + "/" + picture->entry->id);
-        sheets[place.file].push_back(&picture->sprite.placement);
+        groups[picture->pages][place.file].push_back(&picture->sprite.placement);
     }
 
-    PageLayout layout;
-    for (const auto& [file, placements] : sheets)
-        layout.Place(placements);
+    std::vector<glm::ivec2> pageSizes;
+    for (const auto& [group, sheets] : groups) {
+        PageLayout layout;
+        for (const auto& [file, placements] : sheets)
+            layout.Place(placements);
+        for (const auto& [file, placements] : sheets) {
+            for (SpritePlacement* placement : placements)
+                placement->page += static_cast<uint32_t>(pageSizes.size());
+        }
+        std::ranges::copy(layout.PageSizes(), std::back_inserter(pageSizes));
+    }
     std::vector<PackedSprite> sprites;
     for (Picture* picture : pictures)
         sprites.push_back(std::move(picture->sprite));
     pack.Add({kAtlasFolder,
               std::string(SpriteAtlas::kAssetKind),
               name,
-              EncodeAtlas(layout.PageSizes(), sprites),
+              EncodeAtlas(pageSizes, sprites),
               {"sprites/" + name}});
 }
 

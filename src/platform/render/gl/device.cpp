@@ -1,6 +1,7 @@
 #include "platform/render/gl/device.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -10,8 +11,11 @@
 namespace Quorvane {
 namespace {
 
-/// An area's pictures leave the GPU's memory about ten seconds after the player has left the area.
+/// What is out of sight leaves the GPU's memory after ten seconds, or 600 frames if they come faster.
 constexpr int kIdleFrames = 600;
+/// An area's pictures leave it two seconds after its camera has stopped, which is after the transition, when the
+/// player has left the area.
+constexpr double kLeftSeconds = 2;
 constexpr int kNoiseUnit = 0;
 constexpr int kFirstMaterialUnit = 1;
 constexpr std::string_view kPreviousState = "previous";
@@ -82,7 +86,7 @@ void SetEnvironment(const GpuProgram& program, const Environment& environment, c
 } // namespace
 
 Device::Device()
-    : textures_(kIdleFrames),
+    : textures_(kIdleFrames, kLeftSeconds),
       targets_(kKeepForever),
       simulations_(kIdleFrames),
       meshes_(kIdleFrames),
@@ -141,7 +145,10 @@ void Device::Clear(const Color& color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Device::Draw(const DrawList& list, const Environment& environment) {
+void Device::Draw(const DrawList& list, const Environment& environment, const void* viewer) {
+    viewer_ = viewer;
+    if (std::ranges::find(viewers_, viewer) == viewers_.end())
+        viewers_.push_back(viewer);
     // Most views hold only sprites, and are spared the depth buffer.
     const bool hasSolids = std::ranges::any_of(
         list.Batches(), [](const DrawList::Batch& batch) { return batch.mesh && batch.material->IsOpaque(); });
@@ -164,10 +171,12 @@ void Device::Draw(const DrawList& list, const Environment& environment) {
 }
 
 int Device::EndFrame() {
-    textures_.EndFrame();
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    textures_.EndFrame(viewers_, now);
+    viewers_.clear();
     targets_.EndFrame();
-    simulations_.EndFrame();
-    meshes_.EndFrame();
+    simulations_.EndFrame({}, now);
+    meshes_.EndFrame({}, now);
     programs_.EndFrame();
     return std::exchange(drawCalls_, 0);
 }
@@ -254,7 +263,7 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture) {
     else if (const auto simulation = std::dynamic_pointer_cast<SimulationTexture>(texture))
         simulations_.Get(simulation).Current().Bind();
     else
-        textures_.Get(texture).Bind(*texture);
+        textures_.Get(texture, viewer_).Bind(*texture);
 }
 
 void Device::BindNoise(const GpuProgram& program) {

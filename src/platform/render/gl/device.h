@@ -31,7 +31,8 @@ public:
     void TargetWindow(const PixelRect& viewport);
     void TargetTexture(const std::shared_ptr<RenderTexture>& texture);
     void Clear(const Color& color);
-    void Draw(const DrawList& list, const Environment& environment);
+    /// `viewer` stands for the camera: the pictures of one that stops drawing are soon let go.
+    void Draw(const DrawList& list, const Environment& environment, const void* viewer = nullptr);
     /// Returns the number of draw calls since the last frame's end.
     int EndFrame();
 
@@ -59,6 +60,8 @@ private:
     GlBuffer spriteVertices_;
     GlBuffer spriteIndices_;
     std::vector<uint32_t> joinedIndices_;
+    const void* viewer_ = nullptr;
+    std::vector<const void*> viewers_;
 
     std::shared_ptr<Texture> white_;
     std::shared_ptr<Shader> plainShader_;

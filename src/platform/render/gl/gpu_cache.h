@@ -1,21 +1,30 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace Quorvane {
 
 constexpr int kKeepForever = -1;
+/// Frames are counted as seconds at this rate too, whichever comes first, since a busy machine draws fewer.
+constexpr double kUsualFramesASecond = 60;
 
 /// The GPU's copies of one kind of asset. Assets know nothing of them, so GL can start late and outlive a world.
 template <class Source, class Copy>
 class GpuCache {
 public:
-    /// A copy is dropped with its asset, or when it has not been drawn for `idleFrames`.
-    explicit GpuCache(int idleFrames) : idleFrames_(idleFrames) {}
+    /// A copy is dropped with its asset, or when it has not been drawn for `idleFrames` (or as many sixtieths of a
+    /// second); or `leftSeconds` after it was
+    /// last drawn, once the viewer that drew it draws no more. So an area that is left soon lets go of its pictures,
+    /// however slowly frames come, and a window that is closed keeps them a while, for it may be opened again.
+    explicit GpuCache(int idleFrames, double leftSeconds = kKeepForever)
+        : idleFrames_(idleFrames), leftSeconds_(leftSeconds) {}
 
-    Copy& Get(const std::shared_ptr<Source>& source) {
+    /// `viewer` stands for what is drawing it, such as a camera; it is compared, never followed.
+    Copy& Get(const std::shared_ptr<Source>& source, const void* viewer = nullptr) {
         Entry& entry = entries_[source.get()];
         // A dead asset's address may have been given to this one.
         if (entry.source.expired()) {
@@ -23,13 +32,21 @@ public:
             entry.source = source;
         }
         entry.idle = 0;
+        entry.viewer = viewer;
         return *entry.copy;
     }
 
-    void EndFrame() {
+    /// `viewers` are those that drew in the frame that ends, at `seconds` on any clock.
+    void EndFrame(std::span<const void* const> viewers = {}, double seconds = 0) {
         for (auto entry = entries_.begin(); entry != entries_.end();) {
-            const bool stale = idleFrames_ != kKeepForever && ++entry->second.idle > idleFrames_;
-            entry = stale || entry->second.source.expired() ? entries_.erase(entry) : std::next(entry);
+            Entry& each = entry->second;
+            if (each.idle++ == 0)
+                each.drawnAt = seconds;
+            const bool stale = idleFrames_ != kKeepForever &&
+                               (each.idle > idleFrames_ || seconds - each.drawnAt > idleFrames_ / kUsualFramesASecond);
+            const bool left = leftSeconds_ != kKeepForever && seconds - each.drawnAt > leftSeconds_ && each.viewer &&
+                              std::ranges::find(viewers, each.viewer) == viewers.end();
+            entry = stale || left || each.source.expired() ? entries_.erase(entry) : std::next(entry);
         }
     }
 
@@ -38,9 +55,12 @@ private:
         std::weak_ptr<Source> source;
         std::optional<Copy> copy;
         int idle = 0;
+        const void* viewer = nullptr;
+        double drawnAt = 0;
     };
 
     int idleFrames_;
+    double leftSeconds_;
     std::unordered_map<const Source*, Entry> entries_;
 };
 

@@ -25,12 +25,9 @@ void SetSampling(GLenum target, GLint shrinking, GLint wrap) {
         glTexParameteri(target, axis, wrap);
 }
 
-void Premultiply(Bitmap& bitmap) {
-    for (size_t pixel = 0; pixel < bitmap.bytes.size(); pixel += 4) {
-        const unsigned alpha = bitmap.bytes[pixel + 3];
-        for (size_t channel = pixel; channel < pixel + 3; ++channel)
-            bitmap.bytes[channel] = static_cast<uint8_t>((bitmap.bytes[channel] * alpha + 127) / 255);
-    }
+int LevelsFor(glm::ivec2 size, bool mipmapped) {
+    const int possible = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+    return mipmapped ? std::min(kMipLevels, possible) : 1;
 }
 
 /// A damaged picture is reported once and drawn as nothing.
@@ -62,11 +59,6 @@ void BlurAlong(std::vector<Vec4>& cells, size_t stride) {
 } // namespace
 
 GpuTexture::GpuTexture(const Texture& source) {
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    // Blending two levels would double the cost of every pixel in software.
-    SetSampling(GL_TEXTURE_2D, source.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
-                source.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, source.mipmapped ? kMipLevels - 1 : 0);
     Upload(source);
 }
 
@@ -80,26 +72,37 @@ void GpuTexture::Upload(const Texture& source) {
     revision_ = source.Revision();
     Bitmap bitmap = PixelsOrBlank(source);
     bitmap.FlipRows();
+    bitmap.Premultiply();
 
     const bool alphaOnly = bitmap.format == PixelFormat::Alpha;
-    if (alphaOnly) {
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    } else {
-        Premultiply(bitmap);
+    const glm::ivec2 size(bitmap.width, bitmap.height);
+    // All levels are made at once: a texture given its smaller copies later is made again, and its pixels copied.
+    if (size != size_) {
+        texture_ = GlTexture();
+        size_ = size;
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        const int levels = LevelsFor(size, source.mipmapped);
+        glTexStorage2D(GL_TEXTURE_2D, levels, alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+        // Blending two levels would double the cost of every pixel in software.
+        SetSampling(GL_TEXTURE_2D, source.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
+                    source.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        if (alphaOnly) {
+            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0,
-                 alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.bytes.data());
     if (source.mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 GpuSurface::GpuSurface(const Texture& size, GLenum format, bool mipmapped)
     : width_(size.Width()), height_(size.Height()) {
-    const int possibleLevels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width_, height_))));
     Bind();
-    glTexStorage2D(GL_TEXTURE_2D, mipmapped ? std::min(kMipLevels, possibleLevels) : 1, format, width_, height_);
+    glTexStorage2D(GL_TEXTURE_2D, LevelsFor({width_, height_}, mipmapped), format, width_, height_);
     SetSampling(GL_TEXTURE_2D, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_CLAMP_TO_EDGE);
     DrawInto();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);

@@ -20,6 +20,8 @@ private:
     void Upload(const Texture& source);
 
     GlTexture texture_;
+    /// Of its storage, which is made with the first upload.
+    glm::ivec2 size_{0};
     unsigned revision_ = 0;
 };
 

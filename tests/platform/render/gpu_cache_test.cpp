@@ -1,0 +1,65 @@
+#include "platform/render/gl/gpu_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace Quorvane {
+namespace {
+
+struct Picture {};
+
+/// Counts how often pictures are copied, so that a test sees what was dropped and made again.
+struct Copy {
+    explicit Copy(const Picture&) { ++made; }
+    static inline int made = 0;
+};
+
+TEST(GpuCache, WhatAStoppedViewerDrewGoesSoonAndWhatAViewerStillDrawingStays) {
+    Copy::made = 0;
+    constexpr int kIdleFrames = 600;
+    constexpr double kLeftSeconds = 2;
+    GpuCache<Picture, Copy> cache(kIdleFrames, kLeftSeconds);
+    const char hall = 'h';
+    const char garden = 'g';
+    const char windows = 'w';
+    const auto hallFloor = std::make_shared<Picture>();
+    const auto closedWindow = std::make_shared<Picture>();
+    const auto pond = std::make_shared<Picture>();
+
+    cache.Get(hallFloor, &hall);
+    cache.Get(closedWindow, &windows);
+    cache.EndFrame(std::array<const void*, 2>{&hall, &windows}, 10);
+    // The hall's camera stops for the garden's; the windows' camera goes on drawing, but not that window. Time
+    // counts, not frames.
+    for (const double seconds : {11.0, 11.5, 12.0}) {
+        cache.Get(pond, &garden);
+        cache.EndFrame(std::array<const void*, 2>{&garden, &windows}, seconds);
+    }
+    // Two seconds on, the hall's floor is still there; the player turns back, and leaves again.
+    cache.Get(hallFloor, &hall);
+    EXPECT_EQ(Copy::made, 3);
+    cache.EndFrame(std::array<const void*, 3>{&hall, &garden, &windows}, 12.6);
+    cache.EndFrame(std::array<const void*, 2>{&garden, &windows}, 14.7);
+    cache.Get(closedWindow, &windows);
+    EXPECT_EQ(Copy::made, 3);
+    cache.Get(hallFloor, &hall);
+    EXPECT_EQ(Copy::made, 4);
+
+    // Whatever drew it, a copy unseen for long goes: for so many frames, or as many sixtieths of a second.
+    for (int frame = 0; frame <= kIdleFrames; ++frame)
+        cache.EndFrame(std::array<const void*, 3>{&hall, &garden, &windows}, 15);
+    cache.Get(pond, &garden);
+    EXPECT_EQ(Copy::made, 5);
+    cache.EndFrame(std::array<const void*, 3>{&hall, &garden, &windows}, 20);
+    cache.EndFrame(std::array<const void*, 3>{&hall, &garden, &windows}, 29.9);
+    cache.Get(pond, &garden);
+    EXPECT_EQ(Copy::made, 5);
+    cache.EndFrame(std::array<const void*, 3>{&hall, &garden, &windows}, 30);
+    cache.EndFrame(std::array<const void*, 3>{&hall, &garden, &windows}, 40.1);
+    cache.Get(pond, &garden);
+    EXPECT_EQ(Copy::made, 6);
+}
+
+} // namespace
+} // namespace Quorvane
