@@ -8,7 +8,8 @@ GAME_PACKAGES=(
 )
 TEST_PACKAGES=(clang-format-16 libclang-rt-16-dev llvm-16 libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev)
 
-# Installs those of the named Debian packages that are missing.
+# Installs those of the named Debian packages that are missing, with sudo when not root. Where that cannot be done, it
+# stops and names the command that a root must run.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian, so nothing is installed for you. The build needs the likes of: $*"
@@ -21,14 +22,24 @@ install_packages() {
     done
     [ ${#missing[@]} -gt 0 ] || return 0
 
-    echo "Installing: ${missing[*]}"
+    local command="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
     local as_root=()
     if [ "$(id -u)" != 0 ]; then
-        command -v sudo >/dev/null || { echo "There is no sudo here: install them as root, then try again." >&2; exit 1; }
+        if ! command -v sudo >/dev/null; then
+            printf 'These Debian packages are missing, and there is no sudo to install them:\n  %s\n' "${missing[*]}" >&2
+            printf 'As root, run this, then ./%s again:\n  %s\n' "$(basename "$0")" "$command" >&2
+            exit 1
+        fi
         as_root=(sudo)
     fi
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+    echo "Installing: ${missing[*]}"
+    if ! "${as_root[@]}" apt-get update -qq ||
+        ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}" >/dev/null; then
+        printf 'Installing them failed. As root, run this, then ./%s again:\n  %s\n' "$(basename "$0")" "$command" >&2
+        exit 1
+    fi
 }
 
 # build PRESET ON|OFF TARGET...: the switch says whether the tests are configured too.

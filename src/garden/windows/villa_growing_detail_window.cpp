@@ -2,26 +2,25 @@
 
 #include <algorithm>
 
-#include "channel/event_tracking.h"
 #include "channel/reported_ad.h"
 #include "foundation/const.h"
 #include "foundation/localization/locale_manager.h"
 #include "foundation/resources/bundle_manager.h"
 #include "foundation/save/user_manager.h"
-#include "foundation/tables/config.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_helper.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/util.h"
+#include "garden/birds/bird_calling.h"
 #include "garden/trees/tree_rows.h"
 #include "garden/villa_lib_proxy.h"
 #include "garden/windows/bird_windows.h"
+#include "garden/windows/speed_item.h"
 #include "hall/records/exhibition.h"
 #include "hall/wall_timers.h"
 #include "hall_windows/pins/hall_pin.h"
 #include "hall_windows/price_look.h"
 #include "platform/animation/animator.h"
-#include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -32,7 +31,6 @@ namespace Quorvane {
 namespace {
 
 constexpr double kUpEffectSeconds = 1;
-constexpr int kAdCoolDownSeconds = 5 * kSecondsInMinute;
 
 void ClearList(const Ref<ScrollView>& list) {
     list->content->GetNode().DestroyChildren();
@@ -41,7 +39,6 @@ void ClearList(const Ref<ScrollView>& list) {
 } // namespace
 
 REGISTER_COMPONENT(UI_VillaGrowingDetailLogic);
-REGISTER_COMPONENT(UI_SpeedItem);
 REGISTER_COMPONENT(VillaGrowingDetailProxy);
 
 void UI_VillaGrowingDetail::Init() {
@@ -221,13 +218,10 @@ void UI_VillaGrowingDetailLogic::UpdateProgress() {
 
 void UI_VillaGrowingDetailLogic::BuildSpeedItems() {
     ClearList(m_ScrollView);
-    const std::vector<std::string> entries = SplitNonEmpty(pVillaFairyTreeLevel->speed_detail, '-');
-    for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
-        const std::vector<std::string> fields = Split(entries[index], ':');
-        if (fields.size() != 3)
-            continue;
+    const std::vector<SpeedOffer> offers = ParseSpeedDetail(pVillaFairyTreeLevel->speed_detail);
+    for (int index = 0; index < static_cast<int>(offers.size()); ++index) {
         const Ref<Node> item = ShowCopy(*m_SpeedItem, &m_ScrollView->content->GetNode());
-        item->GetComponent<UI_SpeedItem>()->Init(uTree, {fields[0], fields[1], fields[2]}, index);
+        item->GetComponent<UI_SpeedItem>()->Init(uTree, offers[index], index);
     }
 }
 
@@ -288,176 +282,6 @@ void UI_VillaGrowingDetailLogic::OnBirdAdv() {
 void UI_VillaGrowingDetailLogic::OnBirdDetail() {
     UIManager::Instance().OpenWndBy(Wnd::VillaBirdDetail);
     SendNotification(VILLA_OPEN_BIRD_DETAIL, pBird);
-}
-
-void UI_SpeedItem::OnCreate() {
-    const Ref<Node> self(GetNode());
-    m_SpeedTime = UIHelper::Get<Text>(self, "m_SpeedTime");
-    m_DayTimes = UIHelper::Get<Text>(self, "m_DayTimes");
-    m_SpeedButton = UIHelper::Get<Button>(self, "m_SpeedButton");
-    m_SpeedAdv = UIHelper::GetObject(self, "m_SpeedButton/m_SpeedAdv");
-    m_Gold = UIHelper::GetObject(self, "m_SpeedButton/m_Gold");
-    m_MoneyIcon = UIHelper::Get<Image>(self, "m_SpeedButton/m_Gold/m_MoneyIcon");
-    m_MoneyCount = UIHelper::Get<Text>(self, "m_SpeedButton/m_Gold/m_MoneyIcon/m_MoneyCount");
-    m_Time = UIHelper::Get<Text>(self, "m_SpeedButton/m_SpeedAdv/m_Time");
-    m_SpeedText = UIHelper::Get<Text>(self, "m_SpeedButton/m_SpeedAdv/m_SpeedText");
-    UIHelper::AddButtonClick(m_SpeedButton, this, &UI_SpeedItem::OnClickButton);
-    ExNotify::Instance().RegisterNotify({GOLD_CHANGED, DIAMOND_CHANGED, VILLA_ESSENCE_CHANGED},
-                                        &UI_SpeedItem::HandleNotification, this);
-}
-
-void UI_SpeedItem::OnDestroy() {
-    ExNotify::Instance().UnRegisterNotify(this);
-}
-
-void UI_SpeedItem::Init(std::shared_ptr<UVillaTree> tree_, std::array<std::string, 3> speedDate_, int index) {
-    tree = std::move(tree_);
-    speedDate = std::move(speedDate_);
-    m_SpeedTime->SetText(LocaleManager::GetString("cs_format_29", ConfigInt(Const::KEY_VILLA_ACCELERATION_TIME)));
-    SpeedTimes(index);
-    CurrencyTextState();
-}
-
-int UI_SpeedItem::Currency() const {
-    return ParseInt(speedDate[0]);
-}
-
-int UI_SpeedItem::Price() const {
-    return ParseInt(speedDate[1]);
-}
-
-int UI_SpeedItem::UsesADay() const {
-    return ParseInt(speedDate[2]);
-}
-
-bool UI_SpeedItem::IsAdv() const {
-    return Currency() == kCurrencyVideo;
-}
-
-void UI_SpeedItem::SpeedTimes(int index) {
-    speedTimesId = index;
-    speedTimes = TimesOf(*tree, index);
-    m_DayTimes->SetText(LocaleManager::GetString("cs_format_30", UsesADay() - speedTimes->Times));
-}
-
-void UI_SpeedItem::CurrencyTextState() {
-    VillaLibProxy::Instance().CurrencyIcon(Currency(), m_MoneyIcon);
-    m_SpeedAdv->SetActive(IsAdv());
-    m_Gold->SetActive(!IsAdv());
-    AdvButtonStat();
-    m_MoneyCount->SetText(speedDate[1]);
-}
-
-void UI_SpeedItem::CurrencyState() {
-    const bool affordable = VillaLibProxy::Instance().CurrencyCount(Currency()) >= Price();
-    ColorPrice(*m_MoneyCount, affordable, kShortColor);
-    const bool coolingDown = IsAdv() && !m_SpeedText->GetNode().IsActive();
-    m_SpeedButton->interactable =
-        affordable && UsesADay() - speedTimes->Times >= 1 && tree->Status == UVillaTree::kGrowing && !coolingDown;
-    // The video's face lies over the button and would keep its colour: while the button is disabled it steps aside,
-    // so that the button's own grey shows as on its neighbours.
-    if (const Ref<Image> face = m_SpeedAdv->GetComponent<Image>())
-        face->color = kWhite.WithAlpha(m_SpeedButton->interactable ? 1 : 0);
-}
-
-void UI_SpeedItem::AdvButtonStat() {
-    const double left = SecondsUntil(tree->SpeedAdvTimeEnd);
-    const bool coolingDown = IsAdv() && left > 0;
-    m_Time->GetNode().SetActive(coolingDown);
-    m_SpeedText->GetNode().SetActive(!coolingDown);
-    CurrencyState();
-    // Whole seconds first, so that 119.6 s reads "01:59" and never "01:60".
-    if (coolingDown)
-        m_Time->SetText(Util::CountdownText(left));
-}
-
-void UI_SpeedItem::Update() {
-    if (IsAdv() && tree)
-        AdvButtonStat();
-}
-
-void UI_SpeedItem::OnClickButton() {
-    if (!IsAdv()) {
-        ExchangedDate();
-        return;
-    }
-    // The video may end after this item was rebuilt or destroyed: the reward goes to the tree, and to the item if
-    // it is still there.
-    const Ref<UI_SpeedItem> item(this);
-    const std::shared_ptr<UVillaTree> grown = tree;
-    const int index = speedTimesId;
-    PlayAdAndReport(
-        AdPlacement::VillaGrowingSpeed, GrantOn::Close,
-        [item, grown, index] {
-            if (!SpeedTreeUp(*grown, index, kCurrencyVideo, 0, kAdCoolDownSeconds))
-                return;
-            if (item) {
-                item->SpeedTimes(index);
-                item->AdvButtonStat();
-            }
-        },
-        CountsFor::QuestsOnly);
-}
-
-void UI_SpeedItem::SpeedAdvTime() {
-    tree->SpeedAdvTimeEnd = Util::NowUnixTime() + kAdCoolDownSeconds;
-}
-
-void UI_SpeedItem::ExchangedDate() {
-    if (VillaLibProxy::Instance().CurrencyCount(Currency()) < Price() || UsesADay() - speedTimes->Times < 1)
-        return;
-    SpeedTreeUp(*tree, speedTimesId, Currency(), Price(), 0);
-    SpeedTimes(speedTimesId);
-}
-
-std::shared_ptr<UVillaBird> CallAnotherBird(int treeKind) {
-    const std::vector<std::shared_ptr<UVillaBird>> birds = BirdsOf(treeKind);
-    if (birds.empty())
-        return nullptr;
-    // Looked up now, not when the window opened: a level-up or midnight may have changed it since.
-    const std::shared_ptr<UVillaBird> present = PresentBirdOf(treeKind);
-    std::vector<std::shared_ptr<UVillaBird>> candidates;
-    for (const auto& bird : birds) {
-        if (bird != present)
-            candidates.push_back(bird);
-    }
-    if (candidates.empty())
-        return nullptr;
-    if (present) {
-        present->State = UVillaBird::kAbsent;
-        if (const PVillaRuiniao* row = FindRow<PVillaRuiniao>(present->Id))
-            VillaLibProxy::Instance().AddBirdAttri(row->attribute_type, -row->attribute_count);
-    }
-    const std::shared_ptr<UVillaBird> picked = Random::Pick(candidates);
-    picked->State = UVillaBird::kPresent;
-    if (const PVillaRuiniao* row = FindRow<PVillaRuiniao>(picked->Id))
-        EventTracking::OnGardenActionEvent(row->name, 0, "0", "0");
-    MarkSaveChanged();
-    SendNotification(VILLA_BIRD_STATE_CHANGED, FindRow<PVillaFairyTree>(treeKind));
-    return picked;
-}
-
-std::shared_ptr<USpeedTreeTimes> TimesOf(UVillaTree& tree, int index) {
-    const auto found = std::ranges::find(tree.SpeedTimes, index, &USpeedTreeTimes::Id);
-    if (found != tree.SpeedTimes.end())
-        return *found;
-    auto times = std::make_shared<USpeedTreeTimes>();
-    times->Id = index;
-    tree.SpeedTimes.push_back(times);
-    return times;
-}
-
-bool SpeedTreeUp(UVillaTree& tree, int index, int currency, int price, int coolDownSeconds) {
-    if (tree.Status != UVillaTree::kGrowing)
-        return false;
-    if (coolDownSeconds > 0)
-        tree.SpeedAdvTimeEnd = Util::NowUnixTime() + coolDownSeconds;
-    TimesOf(tree, index)->Times += 1;
-    tree.GrowthEndTime -= int64_t{ConfigInt(Const::KEY_VILLA_ACCELERATION_TIME)} * kSecondsInMinute;
-    VillaLibProxy::Instance().ChangeCurrency(currency, -price);
-    // A video pays nothing, so nothing else would mark the save.
-    MarkSaveChanged();
-    return true;
 }
 
 } // namespace Quorvane

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <memory>
+#include <string>
 
 #include "foundation/bases/component_singleton.h"
 #include "foundation/ui/ui_base.h"
-#include "rewards/records/quest.h"
+#include "garden/pond/windows/fish_task_list.h"
 
 namespace Quorvane {
-
-class ScrollView;
-class UI_VillaQuestListCtrl;
 
 class UI_VillaFishTask : public UIBase {
 protected:
@@ -67,57 +64,6 @@ private:
 
     bool Beginner = false;
     float lastRefresTime = 0;
-};
-
-/// The list of garden tasks in the fish-food window.
-class UI_VillaQuestListCtrl final : public Component {
-public:
-    void Init();
-    void UpdateList();
-    void RefreshTaskList() { UpdateList(); }
-
-    Ref<Node> m_Prefab;
-    Ref<Node> m_Header;
-    Ref<ScrollView> m_ScrollView;
-
-    COMPONENT_FIELDS(Component, m_Prefab, m_Header)
-
-private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnNotify(const NotifyArgs& args);
-
-    bool initialized = false;
-};
-
-/// One garden task: its reward, progress, and a claim or "go" button.
-class UIFishTaskItem final : public Component {
-public:
-    void UpdateItem(std::shared_ptr<Quest> shown);
-
-    Ref<Node> m_Reward;
-    Ref<Image> m_RewardIconImage;
-    Ref<Button> m_RewardIconButton;
-    Ref<Node> m_RewardIconEffect;
-    Ref<Text> m_RewardCountText;
-    Ref<Text> m_Title;
-    Ref<Text> m_Content;
-    Ref<Image> m_ProgressFill;
-    Ref<Text> m_ProgressText;
-    Ref<Button> m_ClaimButton;
-    Ref<Button> m_Goto;
-    Ref<Text> m_GotoText;
-    Ref<Node> m_Finished;
-
-private:
-    void OnCreate() override;
-    void OnClaim();
-    void Claim();
-    void OnGoto();
-
-    std::shared_ptr<Quest> quest;
-    bool going = false;
 };
 
 /// The text of the time left until the daily counters renew.
