@@ -4,6 +4,8 @@
 #include "drive/targets.h"
 #include "foundation/save/user_manager.h"
 #include "hall/records/exhibition.h"
+#include "hall/thieves/thief_ctrl.h"
+#include "hall/thieves/thief_producer_ctrl.h"
 #include "platform/core/text.h"
 
 // The player in the side areas: the tiger hall's stages, the five-bull hall's challenges, the garden and its pond, and
@@ -19,6 +21,12 @@ constexpr double kStageEverySeconds = 600;
 constexpr double kGardenDeedEverySeconds = 300;
 /// A video that a window offers, at most once in so long for each window.
 constexpr double kVideoEverySeconds = 120;
+/// The speed-up's energy when full, and how long and how often the player holds it then.
+constexpr float kFullSpeedUpPower = 30;
+constexpr double kHoldSeconds = 10;
+constexpr double kHoldEverySeconds = 300;
+/// Long enough for the turntable's wheel to stop.
+constexpr double kSpinSeconds = 6;
 
 /// The children of a node that a path names, shown.
 std::vector<Ref<Node>> ShownChildren(std::string_view path) {
@@ -32,6 +40,17 @@ std::vector<Ref<Node>> ShownChildren(std::string_view path) {
     return shown;
 }
 
+/// The nodes below a node whose names start so, shown.
+void FindShown(const Node& node, std::string_view prefix, std::vector<Ref<Node>>& found) {
+    for (const std::unique_ptr<Node>& child : node.ChildList()) {
+        if (!IsShown(child.get()))
+            continue;
+        if (child->Name().starts_with(prefix))
+            found.push_back(child.get());
+        FindShown(*child, prefix, found);
+    }
+}
+
 /// The price written on a widget; none when it says none.
 std::optional<int> PriceAt(std::string_view path) {
     return LastNumber(TextAt(path));
@@ -41,7 +60,8 @@ std::optional<int> PriceAt(std::string_view path) {
 
 bool Player::PlayActivity() {
     const std::string window = TopWindow();
-    static constexpr std::string_view kAreas[] = {"Tiger", "WuNiu", "Villa", "DigShop", "DigChip"};
+    static constexpr std::string_view kAreas[] = {"Tiger",   "WuNiu",        "Villa",         "DigShop",
+                                                  "DigChip", "Bigturntable", "BuildingDetail"};
     const bool inArea = std::ranges::any_of(kAreas, [&](std::string_view area) { return window.starts_with(area); });
     // Away for long, the player leaves what is open; and while a wipe passes, it waits.
     if (!inArea || homeward_)
@@ -58,6 +78,68 @@ bool Player::PlayActivity() {
         return PlayGarden(window);
     if (window.starts_with("DigShop") || window.starts_with("DigChip"))
         return PlayStoneShop(window);
+    if (window == "BigturntableWnd") {
+        // The free spin, then one for a video now and then; the prize's window is the rest's.
+        // While the wheel turns, the player watches it.
+        if (!IsDue("turntable spin", kSpinSeconds)) {
+            Glance();
+            return true;
+        }
+        const Ref<Node> free = FindTarget("BigturntableWnd/m_Btn");
+        if (IsReachable(free) && Done("turntable spin"))
+            return TapNode(*free, "spins");
+        const Ref<Node> video = FindTarget("BigturntableWnd/m_AdvBtn");
+        if (IsReachable(video) && Due("turntable video", kVideoEverySeconds) && Done("turntable spin"))
+            return TapNode(*video, "spins for a video in");
+        return TapPath("BigturntableWnd/m_GB", "closes");
+    }
+    if (window == "BuildingDetailWnd") {
+        // A skin that the gold pays for twice over is bought, and put on once it is there; a delivery is hurried by
+        // a video now and then.
+        const std::optional<int> price = PriceAt("BuildingDetailWnd/m_BuyBtn");
+        if (price && *price <= Hall().Gold / 2 && Due("skin buy", 10))
+            return TapPath("BuildingDetailWnd/m_BuyBtn", "buys a skin in");
+        if (TapPath("BuildingDetailWnd/m_UseBtn", "puts on a skin in"))
+            return true;
+        return VideoOr("BuildingDetailWnd/m_DeliverBtn", "BuildingDetailWnd/m_CloseBtn");
+    }
+    return false;
+}
+
+bool Player::PlayInHall() {
+    // A thief is tapped away, a blow at a time.
+    if (const Ref<ThiefCtrl> thief = ThiefProducerCtrl::Instance().curThief;
+        thief && IsReachable(thief->GetNode()) && TapNode(thief->GetNode(), "hits the thief"))
+        return true;
+    // The gold buff's offer, while it lasts, for a video.
+    if (IsShown(FindTarget("ExhibitionWnd/m_GoldX2Btn/LeaveProgress")) && Due("gold buff", kVideoEverySeconds) &&
+        TapPath("ExhibitionWnd/m_GoldX2Btn", "takes the gold buff by"))
+        return true;
+    // A full store of speed-up energy is held for a while.
+    const Ref<Node> speedUp = FindTarget("ExhibitionWnd/m_ASpeedUp");
+    if (Hall().SpeedUpPower >= kFullSpeedUpPower && IsReachable(speedUp) && Due("hold to speed", kHoldEverySeconds)) {
+        if (trace)
+            driver_.Print(fmt::format("player {:.0f}s: holds the speed-up", driver_.PlayedSeconds()));
+        driver_.Press(ScreenPointOf(*speedUp));
+        driver_.Wait(kHoldSeconds);
+        driver_.Release();
+        return true;
+    }
+    return false;
+}
+
+bool Player::LookAtSkins() {
+    const Ref<Node> skins = FindTarget("ExhibitLevelUpWnd/Fragment0");
+    if (!IsShown(skins))
+        return false;
+    // A red point marks a skin with something new: for sale, or delivered.
+    std::vector<Ref<Node>> found;
+    FindShown(*skins, "Skin_", found);
+    for (const Ref<Node>& skin : found) {
+        if (IsShown(skin->Find("Redpoint")) && Due("skin " + skin->Name(), kStageEverySeconds) &&
+            TapNode(*skin, "looks at a skin"))
+            return true;
+    }
     return false;
 }
 

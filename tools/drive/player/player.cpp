@@ -212,6 +212,8 @@ bool Player::HandleDialog() {
 
 /// Spends up to half the gold on one step of a track at a time, cheapest first; then closes.
 bool Player::Upgrade(const std::vector<Ref<Node>>& widgets) {
+    if (LookAtSkins())
+        return true;
     if (!IsShown(FindTarget("ExhibitLevelUpWnd/Fragment1")))
         return TapPath("ExhibitLevelUpWnd/m_Tabs/Toggle1", "turns to the tracks");
     Ref<Node> cheapest;
@@ -259,7 +261,7 @@ bool Player::ChooseBooth() {
 bool Player::ActInHall() {
     if (!IsShownWindow(Wnd::Exhibition) || IsShownWindow("TransitionPanel") || !DialogWidgets().empty())
         return false;
-    return OpenDoor() || VisitArea() || PickUpCoin() || FillTable() || BuyTable() || OpenUpgrades();
+    return PlayInHall() || OpenDoor() || VisitArea() || PickUpCoin() || FillTable() || BuyTable() || OpenUpgrades();
 }
 
 bool Player::PickUpCoin() {
@@ -325,7 +327,7 @@ bool Player::VisitArea() {
     static constexpr std::string_view kButtons[] = {"ExhibitionWnd/m_QuestBtn",     "ExhibitionWnd/m_NoviceMissionBtn",
                                                     "ExhibitionWnd/m_VipSyetemBtn", "ExhibitionWnd/m_WuNiuLibBtn",
                                                     "ExhibitionWnd/m_VillaLibBtn",  "ExhibitionWnd/m_TourBusBtn",
-                                                    "ExhibitionWnd/m_ManualBtn"};
+                                                    "ExhibitionWnd/m_ManualBtn",    "ExhibitionWnd/m_Bigturntable"};
     for (std::string_view button : kButtons) {
         if (IsDue(std::string(button), kVisitEverySeconds) && TapPath(button, "visits"))
             return Done(std::string(button));

@@ -47,6 +47,10 @@ private:
     bool PlayStoneShop(std::string_view window);
     /// Watches the video of a window's button when one is due, else taps the other button; false when neither is there.
     bool VideoOr(std::string_view video, std::string_view otherwise);
+    /// In the hall: the thief, the gold buff and the speed-up.
+    bool PlayInHall();
+    /// In the upgrades: opens a skin that has something new.
+    bool LookAtSkins();
 
     bool PickUpCoin();
     bool OpenDoor();
