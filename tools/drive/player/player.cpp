@@ -100,6 +100,10 @@ void Player::Act() {
 bool Player::FollowGuide() {
     if (!BeginnerGuideProxy::Instance().InGuide() || !IsShownWindow("BeginnerGuideWnd"))
         return false;
+    // A window that opened over the guide's is closed first, as a person would, once following has led nowhere.
+    const std::optional<std::string> covered = WhyUnreachable(Target("BeginnerGuideWnd/m_BgImage"));
+    if (sameScreenDeeds_ > kDeedsBeforeLeaving && covered && !Contains(*covered, "BeginnerGuideWnd"))
+        return false;
     if (trace)
         driver_.Print("player: follows the guide");
     RunCommand(driver_, "follow-guide");
