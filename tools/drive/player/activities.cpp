@@ -325,7 +325,8 @@ bool Player::PlayGarden(std::string_view window) {
     return false;
 }
 
-/// Digs while the shop has digs, for more by video when it has none, and takes the chips, doubled by video.
+/// Digs while the shop has digs, for more by video when it has none, rolls again by video, and takes the chips,
+/// doubled by video.
 bool Player::PlayStoneShop(std::string_view window) {
     if (window == "DigShopWnd") {
         if (Hall().DigShop.DigTimes > 0 && Due("stone shop dig", 30))
@@ -334,6 +335,12 @@ bool Player::PlayStoneShop(std::string_view window) {
         if (IsReachable(more) && Due("stone shop video", kStageEverySeconds))
             return TapNode(*more, "watches a video for");
         return false;
+    }
+    // Out of steps, the board offers another roll for a video.
+    if (window == "DigChipWnd") {
+        const Ref<Node> roll = FindTarget("DigChipWnd/m_AdvAddRollBtn");
+        return IsReachable(roll) && Due("stone shop roll video", kVideoEverySeconds) &&
+               TapNode(*roll, "rolls again for a video in");
     }
     if (window == "DigChipResultWnd")
         return VideoOr("DigChipResultWnd/m_AdvClaimBtn", "DigChipResultWnd/m_ConformBtn");
