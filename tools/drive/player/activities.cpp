@@ -7,6 +7,8 @@
 #include "hall/thieves/thief_ctrl.h"
 #include "hall/thieves/thief_producer_ctrl.h"
 #include "platform/core/text.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/image.h"
 
 // The player in the side areas: the tiger hall's stages, the five-bull hall's challenges, the garden and its pond, and
 // the stone shop. It comes to each on its rounds of the hall and plays what the area offers, as a keen player would,
@@ -49,6 +51,13 @@ void FindShown(const Node& node, std::string_view prefix, std::vector<Ref<Node>>
             found.push_back(child.get());
         FindShown(*child, prefix, found);
     }
+}
+
+/// The name of the picture that a widget shows.
+std::string PictureOf(const Ref<Node>& widget) {
+    const Ref<Image> image = widget ? widget->GetComponent<Image>() : Ref<Image>();
+    const std::shared_ptr<Sprite>& sprite = image ? image->ShownSprite() : nullptr;
+    return sprite ? sprite->name : std::string();
 }
 
 /// The price written on a widget; none when it says none.
@@ -287,7 +296,7 @@ bool Player::PlayGarden(std::string_view window) {
         return false;
     }
     if (window == "VillaFishLevelWnd") {
-        // A koi is bought with gold and raised with essence; one of each at a visit, cheapest first.
+        // A koi is bought and raised for at most half of what the player holds; one of each at a visit.
         for (const Ref<Node>& row :
              ShownChildren("VillaFishLevelWnd/Root/Collect/m_Content/m_ScrollView/Viewport/Content")) {
             const Ref<Node> exchange = row->Find("ExchangeBtn");
@@ -296,7 +305,10 @@ bool Player::PlayGarden(std::string_view window) {
             const std::string text = TextOf(*exchange);
             const std::optional<int> price = LastNumber(text);
             const bool buying = Contains(text, "购买");
-            const bool pays = price && (buying ? *price <= Hall().Gold / 2 : *price <= villa.Essence / 2);
+            // The price's icon tells the currency; the player spends no diamonds on koi.
+            const std::string currency = PictureOf(row->Find("ExchangeBtn/Coin/Giftlcon"));
+            const int purse = currency == "GoldIcon" ? Hall().Gold : currency == "EssenceIcon" ? villa.Essence : 0;
+            const bool pays = price && *price <= purse / 2;
             if (pays && Due(buying ? "garden buy koi" : "garden raise koi", 30))
                 return TapNode(*exchange, buying ? "buys a koi" : "raises a koi");
         }
