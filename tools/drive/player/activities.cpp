@@ -10,9 +10,10 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 
-// The player in the side areas: the tiger hall's stages, the five-bull hall's challenges, the garden and its pond, and
-// the stone shop. It comes to each on its rounds of the hall and plays what the area offers, as a keen player would,
-// but no more often than the main game leaves room for.
+// The player in the side areas: the tiger hall's stages, the five-bull hall's challenges, the garden and its pond, the
+// stone shop, the turntable and the building skins; and in the hall, the thief, the gold buff and the speed-up. It
+// comes to each on its rounds of the hall and plays what the area offers, as a keen player would, but no more often
+// than the main game leaves room for.
 namespace Quorvane {
 using namespace PlayerScreen;
 namespace {
@@ -88,8 +89,7 @@ bool Player::PlayActivity() {
     if (window.starts_with("DigShop") || window.starts_with("DigChip"))
         return PlayStoneShop(window);
     if (window == "BigturntableWnd") {
-        // The free spin, then one for a video now and then; the prize's window is the rest's.
-        // While the wheel turns, the player watches it.
+        // The free spin, then one for a video now and then, watching the wheel stop; the prize's window is the rest's.
         if (!IsDue("turntable spin", kSpinSeconds)) {
             Glance();
             return true;
