@@ -5,6 +5,7 @@
 #include "foundation/save/user_manager.h"
 #include "foundation/tables/table_data.h"
 #include "foundation/ui/ui_manager.h"
+#include "garden/records/garden_records.h"
 #include "hall/records/exhibition.h"
 #include "hall/records/exhibition_room.h"
 #include "platform/core/time.h"
@@ -39,6 +40,14 @@ int TableCount(const UExhibition& hall) {
     return count;
 }
 
+template <class Records, class Count>
+int SumOf(const Records& records, Count count) {
+    int sum = 0;
+    for (const auto& record : records)
+        sum += count(*record);
+    return sum;
+}
+
 } // namespace
 
 void PaceLog::Look(const Driver& driver) {
@@ -55,10 +64,41 @@ void PaceLog::Look(const Driver& driver) {
         Note(driver, fmt::format("{} stars", stars));
     if (hall.DigShop.Id != 0)
         Note(driver, "stone shop open");
+    // What the side areas' games record: each rises when the player does it there.
+    const auto fights = [](const auto& activity) { return activity.TotalFight; };
+    const auto jades = [](const auto& activity) { return static_cast<int>(activity.Jades.size()); };
+    Counted(driver, "tiger stage played", SumOf(hall.TigerRoom.ActivityList, fights));
+    Counted(driver, "tiger piece won", SumOf(hall.TigerRoom.ActivityList, jades));
+    Counted(driver, "five-bull challenge started", SumOf(hall.WuNiuRoom.ActivityList, fights));
+    Counted(driver, "five-bull piece won", SumOf(hall.WuNiuRoom.ActivityList, jades));
+    const UVilla& villa = hall.Villa;
+    const auto levelsAboveFirst = [](const auto& record) { return record.Level - 1; };
+    Counted(driver, "garden tree planted", static_cast<int>(villa.VillaTreeList.size()));
+    Counted(driver, "garden tree growing", SumOf(villa.VillaTreeList, [](const UVillaTree& tree) {
+                return tree.Status == UVillaTree::kGrowing ? 1 : 0;
+            }));
+    Counted(driver, "garden tree grown", SumOf(villa.VillaTreeList, levelsAboveFirst));
+    Counted(driver, "garden bird greeted",
+            SumOf(villa.VillaBirdList, [](const UVillaBird& bird) { return bird.Camer == 0 ? 1 : 0; }));
+    Counted(driver, "koi bought", static_cast<int>(villa.FishInfoList.size()));
+    Counted(driver, "koi raised", SumOf(villa.FishInfoList, levelsAboveFirst));
+    Counted(driver, "koi fed", -villa.FishFood);
+    Counted(driver, "fish food fetched", villa.FishFood);
+    Counted(driver, "fish food store enlarged", villa.FishFoodCapacityLevel);
+    Counted(driver, "essence earned", villa.Essence);
+    Counted(driver, "stone shop dug", -hall.DigShop.DigTimes);
+    Counted(driver, "stone shop upgraded", hall.DigShop.Level);
     for (const auto& [name, window] : UIManager::Instance().OpenWindows()) {
         if (IsShown(window))
             Note(driver, fmt::format("window {}", name));
     }
+}
+
+void PaceLog::Counted(const Driver& driver, std::string_view what, int count) {
+    const auto [last, first] = counts_.try_emplace(std::string(what), count);
+    if (!first && count > last->second)
+        Note(driver, what);
+    last->second = count;
 }
 
 void PaceLog::Note(const Driver& driver, std::string_view what) {

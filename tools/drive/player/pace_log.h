@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ public:
     bool printAsNoted = false;
 
 private:
+    /// Notes a deed the first time that the count of it rises above what it was at the last look.
+    void Counted(const Driver& driver, std::string_view what, int count);
+
+    std::map<std::string, int, std::less<>> counts_;
     std::set<std::string, std::less<>> seen_;
     std::vector<Moment> moments_;
     double startedAt_ = -1;

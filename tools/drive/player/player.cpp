@@ -1,10 +1,9 @@
 #include "drive/player/player.h"
 
-#include <regex>
-
 #include "dig/board/dig_chip_ctrl.h"
 #include "drive/command.h"
 #include "drive/driver.h"
+#include "drive/player/screen.h"
 #include "drive/targets.h"
 #include "foundation/cameras/rt_camera.h"
 #include "foundation/const.h"
@@ -23,6 +22,7 @@
 #include "stone/booth/stone_item_ctrl.h"
 
 namespace Quorvane {
+using namespace PlayerScreen;
 namespace {
 
 /// A person looks for a moment between two deeds.
@@ -50,71 +50,6 @@ constexpr std::string_view kTakingWords[] = {"claim", "get",   "receive", "lingq
                                              "ok",    "sure",  "collect", "deliver", "finish", "wancheng",
                                              "fight", "start", "buy",     "levelup", "unlock", "sign"};
 constexpr std::string_view kLeavingWords[] = {"close", "back", "home", "cancel", "exit", "return"};
-/// Words, as written, of the buttons that play a video.
-constexpr std::string_view kVideoWords[] = {"Ad", "AD", "Video", "Free"};
-
-/// The last number in a text, such as a price: "入场选石 80" gives 80.
-std::optional<int> LastNumber(std::string_view text) {
-    const std::string digits = std::regex_replace(std::string(text), std::regex("[^0-9]+"), " ");
-    const std::vector<std::string> numbers = SplitNonEmpty(digits, ' ');
-    return numbers.empty() ? std::nullopt : TryParseInt(numbers.back());
-}
-
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-bool NameHasAny(std::string_view name, std::span<const std::string_view> words) {
-    return std::ranges::any_of(words, [&](std::string_view word) { return Contains(name, word); });
-}
-
-bool IsVideoButton(const Node& widget) {
-    return NameHasAny(widget.Name(), kVideoWords) && !Contains(widget.Name(), "Add");
-}
-
-/// The name of the open window that holds the widget.
-std::string WindowOf(const Node& widget) {
-    for (const auto& [name, window] : UIManager::Instance().OpenWindows()) {
-        if (window && widget.IsWithin(*window))
-            return std::string(name);
-    }
-    return {};
-}
-
-bool IsShownWindow(std::string_view name) {
-    return IsShown(UIManager::Instance().FindWnd(name));
-}
-
-/// Shown, with no window over it: a finger reaches only this window and those of the stone road's places below it.
-bool IsUncovered(std::string_view name) {
-    static constexpr std::string_view kPlaces[] = {Wnd::Exhibition, "BoothAreaWnd", "ChargeBoothAreaWnd",
-                                                   "WorkshopWnd"};
-    if (!IsShownWindow(name))
-        return false;
-    return std::ranges::all_of(TappableWidgets(), [&](const Ref<Node>& widget) {
-        const std::string window = WindowOf(*widget);
-        return window == name || std::ranges::find(kPlaces, window) != std::end(kPlaces);
-    });
-}
-
-/// The tappable widgets of the windows over the hall's own.
-std::vector<Ref<Node>> DialogWidgets() {
-    std::vector<Ref<Node>> widgets = TappableWidgets();
-    std::erase_if(widgets, [](const Ref<Node>& widget) { return WindowOf(*widget) == Wnd::Exhibition; });
-    return widgets;
-}
-
-std::vector<Ref<Collider2D>> HallColliders(std::string_view layer) {
-    std::vector<Ref<Collider2D>> found;
-    for (const Ref<Collider2D>& collider : World::Current().FindComponents<Collider2D>()) {
-        if (collider->GetNode().GetLayer() == layer && IsShown(collider->GetNode()))
-            found.push_back(collider);
-    }
-    return found;
-}
-
 } // namespace
 
 Player::Player(Driver& driver, std::uint64_t seed) : driver_(driver), dice_(seed) {}
@@ -153,7 +88,7 @@ void Player::Act() {
     homeward_ = awayFromHall > kLongestAwayFromHallSeconds;
 
     try {
-        if (FollowGuide() || HandleStoneRoad() || HandleDialog() || ActInHall())
+        if (FollowGuide() || HandleStoneRoad() || PlayActivity() || HandleDialog() || ActInHall())
             return;
     } catch (const DriveError& error) {
         if (trace)
@@ -164,6 +99,10 @@ void Player::Act() {
 
 bool Player::FollowGuide() {
     if (!BeginnerGuideProxy::Instance().InGuide() || !IsShownWindow("BeginnerGuideWnd"))
+        return false;
+    // A window that opened over the guide's is closed first, as a person would, once following has led nowhere.
+    const std::optional<std::string> covered = WhyUnreachable(Target("BeginnerGuideWnd/m_BgImage"));
+    if (sameScreenDeeds_ > kDeedsBeforeLeaving && covered && !Contains(*covered, "BeginnerGuideWnd"))
         return false;
     if (trace)
         driver_.Print("player: follows the guide");
@@ -206,11 +145,6 @@ bool Player::HandleStoneRoad() {
     }
     if (IsUncovered("DigChipWnd") && DigChipCtrl::Instance().StepNum > 0)
         return Dig();
-    // The opponent's stone: a guess, as one who cannot see into it.
-    if (IsUncovered("TigerGameWnd")) {
-        return dice_.Range(0, 2) == 0 ? TapPath("TigerGameWnd/m_btnHave", "guesses jade")
-                                      : TapPath("TigerGameWnd/m_btnNohave", "guesses no jade");
-    }
     const bool inBooth = IsShownWindow("BoothAreaWnd") || IsShownWindow("ChargeBoothAreaWnd");
     const bool looking =
         IsShownWindow("SliceGapWnd") || IsShownWindow("BoothPreviewWnd") || IsShownWindow("ChargeBoothPreviewWnd");
@@ -239,7 +173,7 @@ bool Player::HandleDialog() {
     if (all.empty())
         return false;
     // The window of the first widget that a finger reaches is on top; the others are covered or beside it.
-    const std::string window = WindowOf(*all.front());
+    const std::string window = TopWindow();
     std::vector<Ref<Node>> widgets;
     std::ranges::copy_if(all, std::back_inserter(widgets),
                          [&](const Ref<Node>& widget) { return WindowOf(*widget) == window; });
@@ -283,15 +217,8 @@ bool Player::HandleDialog() {
 
 /// Spends up to half the gold on one step of a track at a time, cheapest first; then closes.
 bool Player::Upgrade(const std::vector<Ref<Node>>& widgets) {
-    if (IsShown(FindTarget("ExhibitLevelUpWnd/Fragment0"))) {
-        // The street's buildings come first: a skin for sale that half the gold pays for is looked at, now and then.
-        for (const Ref<Node>& widget : widgets) {
-            const Ref<Node> sale = widget->Name() == "SkinItem" ? widget->Find("Status/Buy") : Ref<Node>();
-            const std::optional<int> price = sale && IsShown(*sale) ? LastNumber(TextOf(*sale)) : std::nullopt;
-            if (price && *price <= Hall().Gold / 2 && Due(widget->Path(), 600))
-                return TapNode(*widget, "looks at a skin");
-        }
-    }
+    if (LookAtSkins())
+        return true;
     if (!IsShown(FindTarget("ExhibitLevelUpWnd/Fragment1")))
         return TapPath("ExhibitLevelUpWnd/m_Tabs/Toggle1", "turns to the tracks");
     Ref<Node> cheapest;
@@ -346,7 +273,7 @@ bool Player::ChooseBooth() {
 bool Player::ActInHall() {
     if (!IsShownWindow(Wnd::Exhibition) || IsShownWindow("TransitionPanel") || !DialogWidgets().empty())
         return false;
-    return OpenDoor() || VisitArea() || PickUpCoin() || FillTable() || BuyTable() || OpenUpgrades();
+    return PlayInHall() || OpenDoor() || VisitArea() || PickUpCoin() || FillTable() || BuyTable() || OpenUpgrades();
 }
 
 bool Player::PickUpCoin() {
@@ -412,7 +339,7 @@ bool Player::VisitArea() {
     static constexpr std::string_view kButtons[] = {"ExhibitionWnd/m_QuestBtn",     "ExhibitionWnd/m_NoviceMissionBtn",
                                                     "ExhibitionWnd/m_VipSyetemBtn", "ExhibitionWnd/m_WuNiuLibBtn",
                                                     "ExhibitionWnd/m_VillaLibBtn",  "ExhibitionWnd/m_TourBusBtn",
-                                                    "ExhibitionWnd/m_ManualBtn"};
+                                                    "ExhibitionWnd/m_ManualBtn",    "ExhibitionWnd/m_Bigturntable"};
     for (std::string_view button : kButtons) {
         if (IsDue(std::string(button), kVisitEverySeconds) && TapPath(button, "visits"))
             return Done(std::string(button));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,19 @@ private:
     bool ActInHall();
     bool ChooseBooth();
 
+    /// The side areas' own games, in activities.cpp: each acts on a window of its area, or leaves it to the rest.
+    bool PlayActivity();
+    bool PlayTiger(std::string_view window);
+    bool PlayFiveBull(std::string_view window);
+    bool PlayGarden(std::string_view window);
+    bool PlayStoneShop(std::string_view window);
+    /// Watches the video of a window's button when one is due, else taps the other button; false when neither is there.
+    bool VideoOr(std::string_view video, std::string_view otherwise);
+    /// In the hall: the thief, the gold buff and the speed-up.
+    bool PlayInHall();
+    /// In the upgrades: opens a skin that has something new.
+    bool LookAtSkins();
+
     bool PickUpCoin();
     bool OpenDoor();
     bool FillTable();
@@ -66,11 +80,12 @@ private:
     std::string lastScreen_;
     int sameScreenDeeds_ = 0;
     int restarts_ = 0;
-    int carveTries_ = 0;    ///< Styles laid on this stone's face.
-    int stonesTapped_ = 0;  ///< In this visit of a booth.
-    double lastInHall_ = 0; ///< When the hall alone was last on the screen.
-    bool homeward_ = false; ///< Away from the hall for long, and leaving what is open.
-    int viewedTable_ = 0;   ///< The row of the table whose options were last opened.
+    int carveTries_ = 0;                    ///< Styles laid on this stone's face.
+    int stonesTapped_ = 0;                  ///< In this visit of a booth.
+    double lastInHall_ = 0;                 ///< When the hall alone was last on the screen.
+    bool homeward_ = false;                 ///< Away from the hall for long, and leaving what is open.
+    int viewedTable_ = 0;                   ///< The row of the table whose options were last opened.
+    std::set<std::string> tigerSlotsTried_; ///< Activities of the tiger hall looked at for a stage in this visit.
 };
 
 } // namespace Quorvane

@@ -1,0 +1,350 @@
+#include "drive/driver.h"
+#include "drive/player/player.h"
+#include "drive/player/screen.h"
+#include "drive/targets.h"
+#include "foundation/save/user_manager.h"
+#include "hall/records/exhibition.h"
+#include "hall/thieves/thief_ctrl.h"
+#include "hall/thieves/thief_producer_ctrl.h"
+#include "platform/core/text.h"
+
+// The player in the side areas: the tiger hall's stages, the five-bull hall's challenges, the garden and its pond, and
+// the stone shop. It comes to each on its rounds of the hall and plays what the area offers, as a keen player would,
+// but no more often than the main game leaves room for.
+namespace Quorvane {
+using namespace PlayerScreen;
+namespace {
+
+/// A tiger stage, or a five-bull challenge, at most once in so long.
+constexpr double kStageEverySeconds = 600;
+/// How often the player looks again at each tree, the pond's food and the koi while it is in the garden.
+constexpr double kGardenDeedEverySeconds = 300;
+/// A video that a window offers, at most once in so long for each window.
+constexpr double kVideoEverySeconds = 120;
+/// The speed-up's energy when full, and how long and how often the player holds it then.
+constexpr float kFullSpeedUpPower = 30;
+constexpr double kHoldSeconds = 10;
+constexpr double kHoldEverySeconds = 300;
+/// Long enough for the turntable's wheel to stop.
+constexpr double kSpinSeconds = 6;
+
+/// The children of a node that a path names, shown.
+std::vector<Ref<Node>> ShownChildren(std::string_view path) {
+    std::vector<Ref<Node>> shown;
+    if (const Ref<Node> parent = FindTarget(path); IsShown(parent)) {
+        for (const std::unique_ptr<Node>& child : parent->ChildList()) {
+            if (IsShown(child.get()))
+                shown.push_back(child.get());
+        }
+    }
+    return shown;
+}
+
+/// The nodes below a node whose names start so, shown.
+void FindShown(const Node& node, std::string_view prefix, std::vector<Ref<Node>>& found) {
+    for (const std::unique_ptr<Node>& child : node.ChildList()) {
+        if (!IsShown(child.get()))
+            continue;
+        if (child->Name().starts_with(prefix))
+            found.push_back(child.get());
+        FindShown(*child, prefix, found);
+    }
+}
+
+/// The price written on a widget; none when it says none.
+std::optional<int> PriceAt(std::string_view path) {
+    return LastNumber(TextAt(path));
+}
+
+} // namespace
+
+bool Player::PlayActivity() {
+    const std::string window = TopWindow();
+    static constexpr std::string_view kAreas[] = {"Tiger",   "WuNiu",        "Villa",         "DigShop",
+                                                  "DigChip", "Bigturntable", "BuildingDetail"};
+    const bool inArea = std::ranges::any_of(kAreas, [&](std::string_view area) { return window.starts_with(area); });
+    // Away for long, the player leaves what is open; and while a wipe passes, it waits.
+    if (!inArea || homeward_)
+        return false;
+    if (IsShownWindow("TransitionPanel")) {
+        Glance();
+        return true;
+    }
+    if (window.starts_with("Tiger"))
+        return PlayTiger(window);
+    if (window.starts_with("WuNiu"))
+        return PlayFiveBull(window);
+    if (window.starts_with("Villa"))
+        return PlayGarden(window);
+    if (window.starts_with("DigShop") || window.starts_with("DigChip"))
+        return PlayStoneShop(window);
+    if (window == "BigturntableWnd") {
+        // The free spin, then one for a video now and then; the prize's window is the rest's.
+        // While the wheel turns, the player watches it.
+        if (!IsDue("turntable spin", kSpinSeconds)) {
+            Glance();
+            return true;
+        }
+        const Ref<Node> free = FindTarget("BigturntableWnd/m_Btn");
+        if (IsReachable(free) && Done("turntable spin"))
+            return TapNode(*free, "spins");
+        const Ref<Node> video = FindTarget("BigturntableWnd/m_AdvBtn");
+        if (IsReachable(video) && Due("turntable video", kVideoEverySeconds) && Done("turntable spin"))
+            return TapNode(*video, "spins for a video in");
+        return TapPath("BigturntableWnd/m_GB", "closes");
+    }
+    if (window == "BuildingDetailWnd") {
+        // A skin that the gold pays for twice over is bought, and put on once it is there; a delivery is hurried by
+        // a video now and then.
+        const std::optional<int> price = PriceAt("BuildingDetailWnd/m_BuyBtn");
+        if (price && *price <= Hall().Gold / 2 && Due("skin buy", 10))
+            return TapPath("BuildingDetailWnd/m_BuyBtn", "buys a skin in");
+        if (TapPath("BuildingDetailWnd/m_UseBtn", "puts on a skin in"))
+            return true;
+        return VideoOr("BuildingDetailWnd/m_DeliverBtn", "BuildingDetailWnd/m_CloseBtn");
+    }
+    return false;
+}
+
+bool Player::PlayInHall() {
+    // A thief is tapped away, a blow at a time.
+    if (const Ref<ThiefCtrl> thief = ThiefProducerCtrl::Instance().curThief;
+        thief && IsReachable(thief->GetNode()) && TapNode(thief->GetNode(), "hits the thief"))
+        return true;
+    // The gold buff's offer, while it lasts, for a video.
+    if (IsShown(FindTarget("ExhibitionWnd/m_GoldX2Btn/LeaveProgress")) && Due("gold buff", kVideoEverySeconds) &&
+        TapPath("ExhibitionWnd/m_GoldX2Btn", "takes the gold buff by"))
+        return true;
+    // A full store of speed-up energy is held for a while.
+    const Ref<Node> speedUp = FindTarget("ExhibitionWnd/m_ASpeedUp");
+    if (Hall().SpeedUpPower >= kFullSpeedUpPower && IsReachable(speedUp) && Due("hold to speed", kHoldEverySeconds)) {
+        if (trace)
+            driver_.Print(fmt::format("player {:.0f}s: holds the speed-up", driver_.PlayedSeconds()));
+        driver_.Press(ScreenPointOf(*speedUp));
+        driver_.Wait(kHoldSeconds);
+        driver_.Release();
+        return true;
+    }
+    return false;
+}
+
+bool Player::LookAtSkins() {
+    const Ref<Node> skins = FindTarget("ExhibitLevelUpWnd/Fragment0");
+    if (!IsShown(skins))
+        return false;
+    // A red point marks a skin with something new: for sale, or delivered.
+    std::vector<Ref<Node>> found;
+    FindShown(*skins, "Skin_", found);
+    for (const Ref<Node>& skin : found) {
+        if (IsShown(skin->Find("Redpoint")) && Due("skin " + skin->Name(), kStageEverySeconds) &&
+            TapNode(*skin, "looks at a skin"))
+            return true;
+    }
+    return false;
+}
+
+bool Player::VideoOr(std::string_view video, std::string_view otherwise) {
+    const Ref<Node> button = FindTarget(video);
+    if (IsReachable(button) && Due(std::string(video), kVideoEverySeconds))
+        return TapNode(*button, "watches a video for");
+    return TapPath(otherwise, "takes");
+}
+
+/// A stage when one is due and its price leaves half the gold: the first activity still to be collected, a guess at
+/// each stone (in the game window, with the stone road), another stone for a video after a wrong guess, and the prize.
+bool Player::PlayTiger(std::string_view window) {
+    const bool stageDue = IsDue("tiger stage", kStageEverySeconds);
+    if (window == "TigerPosterWnd")
+        return stageDue ? TapPath("TigerPosterWnd/m_DetailsBtn", "goes to the challenge from")
+                        : TapPath("TigerPosterWnd/m_CloseBtn", "closes the poster");
+    if (window == "TigerLibWnd") {
+        if (!stageDue) {
+            tigerSlotsTried_.clear();
+            return false;
+        }
+        // Each activity of the library has a slot whose table opens its window; one that is still to come has none.
+        for (const Ref<Node>& slot : ShownChildren("TigerLib")) {
+            const Ref<Node> table = slot->Find("Table");
+            if (!slot->Name().starts_with("Slot_") || !IsShown(table) || tigerSlotsTried_.contains(slot->Name()))
+                continue;
+            tigerSlotsTried_.insert(slot->Name());
+            if (TapNode(*table, "looks for a stage at"))
+                return true;
+        }
+        // Nothing left to play this time.
+        tigerSlotsTried_.clear();
+        Done("tiger stage");
+        return false;
+    }
+    if (window == "TigerWnd") {
+        const std::optional<int> price = PriceAt("TigerWnd/m_CostDiamond");
+        const bool collected = IsShown(FindTarget("TigerWnd/m_CollectAll"));
+        if (stageDue && !collected && price && *price <= Hall().Gold / 2 &&
+            TapPath("TigerWnd/m_FightBtn", "pays for a stage in")) {
+            tigerSlotsTried_.clear();
+            return Done("tiger stage");
+        }
+        return TapPath("TigerWnd/m_CloseBtn", "closes");
+    }
+    if (window == "TigerGameWnd") {
+        // The master's ring, after the hint's video, shows the answer.
+        if (TapPath("TigerGameWnd/m_Cycle", "takes the master's hint in"))
+            return true;
+        // Between the guesses the banner, the saw and the judging pass: the player watches.
+        if (!IsReachable(FindTarget("TigerGameWnd/m_btnHave"))) {
+            Glance();
+            return true;
+        }
+        const std::optional<int> hints = PriceAt("TigerGameWnd/m_ShiFuBtn/m_ShiFuTimes");
+        if (hints && *hints > 0 && Due("tiger hint", kStageEverySeconds / 2) &&
+            TapPath("TigerGameWnd/m_ShiFuBtn", "asks the master by a video in"))
+            return true;
+        // The opponent's stone: a guess, as one who cannot see into it.
+        return dice_.Range(0, 2) == 0 ? TapPath("TigerGameWnd/m_btnHave", "guesses jade")
+                                      : TapPath("TigerGameWnd/m_btnNohave", "guesses no jade");
+    }
+    if (window == "TigerShiFWnd")
+        return VideoOr("TigerShiFWnd/m_AdReturnGoldBtn", "TigerShiFWnd/m_CloseBtn");
+    if (window == "TigerKuaResultWnd")
+        return VideoOr("TigerKuaResultWnd/m_AdReturnGoldBtn", "TigerKuaResultWnd/m_CarveYesBtn");
+    if (window == "TigerResultWnd")
+        return VideoOr("TigerResultWnd/m_CarveBtn", "TigerResultWnd/m_SellBtn");
+    return false;
+}
+
+/// A challenge when one is due and none runs: the first still to be collected, for free or for the diamonds it asks;
+/// while one runs, it goes to its table now and then, and the hall's round fills that table.
+bool Player::PlayFiveBull(std::string_view window) {
+    if (window == "WuNiuLibWnd") {
+        for (const Ref<Node>& card : ShownChildren("WuNiuLibWnd/m_ItemList")) {
+            const Ref<Node> fighting = card->Find("Fighting");
+            if (IsReachable(fighting) && Due("five-bull table", kStageEverySeconds / 2))
+                return TapNode(*fighting, "goes to the challenge's table from");
+            const Ref<Node> start = card->Find("UnFight");
+            const bool collected = IsShown(card->Find("CollectAll"));
+            if (!collected && IsReachable(start) && IsDue("five-bull challenge", kStageEverySeconds))
+                return TapNode(*start, "looks at a challenge in");
+        }
+        return false;
+    }
+    if (window == "WuNiuWnd") {
+        if (Contains(TextAt("WuNiuWnd/m_FightText"), "前往展台"))
+            return TapPath("WuNiuWnd/m_FightBtn", "goes to the table from");
+        const bool free = Contains(TextAt("WuNiuWnd/m_TimeText"), "免费");
+        const std::optional<int> price = PriceAt("WuNiuWnd/m_CostDiamond");
+        if ((free || (price && *price <= Hall().diamond)) && Due("five-bull challenge", kStageEverySeconds))
+            return TapPath("WuNiuWnd/m_FightBtn", "starts a challenge in");
+        return TapPath("WuNiuWnd/m_CloseBtn", "closes");
+    }
+    return false;
+}
+
+/// Plants a tree that the gold pays for twice over, grows each tree that the essence pays for, speeds a growth by
+/// video, feeds the koi when the tower asks, fetches food, buys and raises koi, and greets each new bird.
+bool Player::PlayGarden(std::string_view window) {
+    const UVilla& villa = Hall().Villa;
+    if (window == "VillaLibWnd") {
+        const std::vector<Ref<Node>> newBirds = ShownChildren("VillaLibWnd/m_BirdCamerList");
+        if (!newBirds.empty())
+            return TapNode(*newBirds.front(), "greets a bird");
+        if (Contains(TextAt("VillaLibWnd/m_FeedTimeText"), "需要投喂") && !villa.FishInfoList.empty() &&
+            Due("garden feeding", kGardenDeedEverySeconds))
+            return TapPath("VillaLibWnd/m_FeedingBtn", "feeds the koi");
+        for (const Ref<Node>& label : ShownChildren("VillaLibWnd/SceneUI/m_ItemList")) {
+            const Ref<Node> plus = label->Find("m_plus");
+            if (IsShown(plus) && Due("garden planting", kGardenDeedEverySeconds))
+                return TapNode(*plus, "looks at a tree to plant");
+        }
+        for (const Ref<Node>& slot : ShownChildren("VillaLib")) {
+            const bool planted = std::ranges::any_of(villa.VillaTreeList, [&](const auto& tree) {
+                return slot->Name() == fmt::format("Slot_{}", tree->ProtoId);
+            });
+            if (planted && Due("garden " + slot->Name(), kGardenDeedEverySeconds) && TapNode(*slot, "tends the tree"))
+                return true;
+        }
+        if (Due("garden food", kGardenDeedEverySeconds * 2))
+            return TapPath("VillaLibWnd/m_ObtainFeedBtn", "looks for fish food");
+        if (Due("garden koi", kGardenDeedEverySeconds * 2))
+            return TapPath("VillaLibWnd/m_OpenFishLevelBtn", "looks at the koi");
+        return false;
+    }
+    if (window == "VillaDetailWnd") {
+        const std::optional<int> price = PriceAt("VillaDetailWnd/Root/m_Btn/goldBg/m_goldText");
+        if (price && *price <= Hall().Gold / 2 && Due("garden plant", 10))
+            return TapPath("VillaDetailWnd/Root/m_Btn", "plants a tree");
+        return false;
+    }
+    if (window == "VillaGrowingDetailWnd") {
+        const std::string growing = "VillaGrowingDetailWnd/Root/m_Detail/m_GrowingButton";
+        const std::optional<int> price = PriceAt(growing + "/m_GrowingGold/m_GrowingIcon/m_GrowingCount");
+        if (IsReachable(FindTarget(growing)) && price && *price <= villa.Essence && Due("garden grow", 5))
+            return TapPath(growing, "grows the tree");
+        // The first speed-up is the free one, for a video.
+        const std::string video = "VillaGrowingDetailWnd/Root/m_Detail/m_ScrollView/Viewport/Content/#0/m_SpeedButton";
+        if (IsShown(FindTarget(video + "/m_SpeedAdv")) && Contains(TextAt(video), "免费") &&
+            IsReachable(FindTarget(video)) && Due("garden speed-up video", kVideoEverySeconds))
+            return TapPath(video, "speeds the growth by a video");
+        return false;
+    }
+    if (window == "VillaFishLevelWnd") {
+        // A koi is bought with gold and raised with essence; one of each at a visit, cheapest first.
+        for (const Ref<Node>& row :
+             ShownChildren("VillaFishLevelWnd/Root/Collect/m_Content/m_ScrollView/Viewport/Content")) {
+            const Ref<Node> exchange = row->Find("ExchangeBtn");
+            if (!IsReachable(exchange))
+                continue;
+            const std::string text = TextOf(*exchange);
+            const std::optional<int> price = LastNumber(text);
+            const bool buying = Contains(text, "购买");
+            const bool pays = price && (buying ? *price <= Hall().Gold / 2 : *price <= villa.Essence / 2);
+            if (pays && Due(buying ? "garden buy koi" : "garden raise koi", 30))
+                return TapNode(*exchange, buying ? "buys a koi" : "raises a koi");
+        }
+        const Ref<Node> triple = FindTarget("VillaFishLevelWnd/Root/Collect/ADGroup/m_AdTripleBtn");
+        if (villa.FeedFishEssenceTime > 0 && IsReachable(triple) && Due("garden triple video", kVideoEverySeconds))
+            return TapNode(*triple, "watches a video for");
+        return false;
+    }
+    if (window == "VillaFishTaskWnd") {
+        const std::string content = "VillaFishTaskWnd/Root/m_Content";
+        const Ref<Node> video = FindTarget(content + "/m_AdAddFishFoodBtn");
+        if (villa.FishFood < 10 && IsReachable(video) && Due("garden food video", kVideoEverySeconds))
+            return TapNode(*video, "watches a video for");
+        const std::string store = "VillaFishTaskWnd/Root/CapacityGroup/m_LevelUp/m_LevelUpBtn";
+        const std::optional<int> price = PriceAt(store);
+        if (price && *price * 2 <= villa.Essence && IsReachable(FindTarget(store)) && Due("garden store", 30))
+            return TapPath(store, "enlarges the food store");
+        // A task's "go" would leave the garden: claim the finished ones and close.
+        for (const Ref<Node>& task : ShownChildren(content + "/Tasks/Viewport/Content")) {
+            const Ref<Node> claim = task->Find("Status/ClaimButton");
+            if (IsReachable(claim))
+                return TapNode(*claim, "claims a garden task");
+        }
+        return TapPath("VillaFishTaskWnd/m_CloseBtn", "closes");
+    }
+    return false;
+}
+
+/// Digs while the shop has digs, for more by video when it has none, rolls again by video, and takes the chips,
+/// doubled by video.
+bool Player::PlayStoneShop(std::string_view window) {
+    if (window == "DigShopWnd") {
+        if (Hall().DigShop.DigTimes > 0 && Due("stone shop dig", 30))
+            return TapPath("DigShopWnd/m_EnterDigBtn", "digs from");
+        const Ref<Node> more = FindTarget("DigShopWnd/m_AddTimeBtn");
+        if (IsReachable(more) && Due("stone shop video", kStageEverySeconds))
+            return TapNode(*more, "watches a video for");
+        return false;
+    }
+    // Out of steps, the board offers another roll for a video.
+    if (window == "DigChipWnd") {
+        const Ref<Node> roll = FindTarget("DigChipWnd/m_AdvAddRollBtn");
+        return IsReachable(roll) && Due("stone shop roll video", kVideoEverySeconds) &&
+               TapNode(*roll, "rolls again for a video in");
+    }
+    if (window == "DigChipResultWnd")
+        return VideoOr("DigChipResultWnd/m_AdvClaimBtn", "DigChipResultWnd/m_ConformBtn");
+    return false;
+}
+
+} // namespace Quorvane
