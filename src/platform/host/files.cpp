@@ -43,17 +43,10 @@ void Append(const fs::path& file, std::string_view bytes) {
 
 void WriteAtomically(const fs::path& file, std::string_view bytes) {
     const fs::path draft = file.string() + ".tmp";
-    try {
-        auto output = OpenForWriting(draft, O_TRUNC);
-        output.Write(bytes);
-        output.Sync();
-        fs::rename(draft, file);
-    } catch (const std::system_error&) {
-        // On a full disk a draft cut short holds space that the next try needs.
-        std::error_code ignored;
-        fs::remove(draft, ignored);
-        throw;
-    }
+    auto output = OpenForWriting(draft, O_TRUNC);
+    output.Write(bytes);
+    output.Sync();
+    fs::rename(draft, file);
     // The new name is an entry of the folder, which has to reach the disk as well.
     OpenFile(FolderOf(file), O_RDONLY | O_DIRECTORY).Sync();
 }
