@@ -15,6 +15,13 @@ struct Copy {
     static inline int made = 0;
 };
 
+/// A copy that tells what it takes: its picture's number of bytes.
+struct Sized {
+    explicit Sized(const size_t& bytes) : bytes(bytes) {}
+    size_t Bytes() const { return bytes; }
+    size_t bytes;
+};
+
 TEST(GpuCache, WhatAStoppedViewerDrewGoesSoonAndWhatAViewerStillDrawingStays) {
     Copy::made = 0;
     constexpr int kIdleFrames = 600;
@@ -59,6 +66,45 @@ TEST(GpuCache, WhatAStoppedViewerDrewGoesSoonAndWhatAViewerStillDrawingStays) {
     cache.EndFrame(std::array<const void*, 3>{&hall, &garden, &windows}, 40.1);
     cache.Get(pond, &garden);
     EXPECT_EQ(Copy::made, 6);
+}
+
+TEST(GpuCache, OverItsBoundTheLongestUnseenGoFirstAndWhatWasJustDrawnStays) {
+    constexpr int kIdleFrames = 600;
+    constexpr size_t kBound = 100;
+    constexpr double kSpareSeconds = 1;
+    GpuCache<size_t, Sized> cache(kIdleFrames, kKeepForever, kBound, kSpareSeconds);
+    const char windows = 'w';
+    const std::array<const void*, 1> drawing{&windows};
+    const auto book = std::make_shared<size_t>(40);
+    const auto wheel = std::make_shared<size_t>(30);
+    const auto hall = std::make_shared<size_t>(50);
+    const auto poster = std::make_shared<size_t>(60);
+
+    // Within the bound, closed windows' copies stay.
+    cache.Get(book, &windows);
+    cache.EndFrame(drawing, 10);
+    cache.Get(wheel, &windows);
+    cache.EndFrame(drawing, 10.5);
+    cache.Get(hall, &windows);
+    cache.EndFrame(drawing, 10.8);
+    EXPECT_EQ(cache.Bytes(), 120u);
+    // Over it, the book, unseen longest and for over a second, goes; the wheel stays, for it fits.
+    cache.EndFrame(drawing, 11.2);
+    EXPECT_EQ(cache.Bytes(), 80u);
+
+    // What was drawn within the last second stays, even beyond the bound.
+    for (const auto& each : {wheel, hall, poster})
+        cache.Get(each, &windows);
+    cache.EndFrame(drawing, 12);
+    cache.Get(wheel, &windows);
+    cache.Get(poster, &windows);
+    cache.EndFrame(drawing, 12.6);
+    EXPECT_EQ(cache.Bytes(), 140u);
+    cache.Get(poster, &windows);
+    cache.EndFrame(drawing, 13.3);
+    EXPECT_EQ(cache.Bytes(), 90u) << "the hall, unseen since 12 s, goes before the wheel, unseen since 12.6 s";
+    cache.Get(book, &windows);
+    EXPECT_EQ(cache.Bytes(), 130u);
 }
 
 } // namespace
