@@ -68,43 +68,42 @@ TEST(GpuCache, WhatAStoppedViewerDrewGoesSoonAndWhatAViewerStillDrawingStays) {
     EXPECT_EQ(Copy::made, 6);
 }
 
-TEST(GpuCache, OverItsBoundTheLongestUnseenGoFirstAndWhatWasJustDrawnStays) {
+TEST(GpuCache, WhenAViewerStartsTheLongestUnseenGiveWayDownToTheBound) {
     constexpr int kIdleFrames = 600;
-    constexpr size_t kBound = 100;
+    constexpr double kLeftSeconds = 2;
+    constexpr size_t kBound = 110;
     constexpr double kSpareSeconds = 1;
-    GpuCache<size_t, Sized> cache(kIdleFrames, kKeepForever, kBound, kSpareSeconds);
+    GpuCache<size_t, Sized> cache(kIdleFrames, kLeftSeconds, kBound, kSpareSeconds);
+    const char hall = 'h';
+    const char garden = 'g';
     const char windows = 'w';
-    const std::array<const void*, 1> drawing{&windows};
+    const std::array<const void*, 2> inTheHall{&hall, &windows};
+    const auto floor = std::make_shared<size_t>(50);
     const auto book = std::make_shared<size_t>(40);
-    const auto wheel = std::make_shared<size_t>(30);
-    const auto hall = std::make_shared<size_t>(50);
-    const auto poster = std::make_shared<size_t>(60);
+    const auto wheel = std::make_shared<size_t>(10);
+    const auto poster = std::make_shared<size_t>(30);
+    const auto pond = std::make_shared<size_t>(20);
 
-    // Within the bound, closed windows' copies stay.
+    cache.Get(floor, &hall);
     cache.Get(book, &windows);
-    cache.EndFrame(drawing, 10);
+    cache.EndFrame(inTheHall, 10);
+    cache.Get(floor, &hall);
     cache.Get(wheel, &windows);
-    cache.EndFrame(drawing, 10.5);
-    cache.Get(hall, &windows);
-    cache.EndFrame(drawing, 10.8);
-    EXPECT_EQ(cache.Bytes(), 120u);
-    // Over it, the book, unseen longest and for over a second, goes; the wheel stays, for it fits.
-    cache.EndFrame(drawing, 11.2);
-    EXPECT_EQ(cache.Bytes(), 80u);
-
-    // What was drawn within the last second stays, even beyond the bound.
-    for (const auto& each : {wheel, hall, poster})
-        cache.Get(each, &windows);
-    cache.EndFrame(drawing, 12);
-    cache.Get(wheel, &windows);
+    cache.EndFrame(inTheHall, 11);
+    // Windows come and go over the hall: beyond the bound, none of them goes while no viewer has started.
+    cache.Get(floor, &hall);
     cache.Get(poster, &windows);
-    cache.EndFrame(drawing, 12.6);
-    EXPECT_EQ(cache.Bytes(), 140u);
-    cache.Get(poster, &windows);
-    cache.EndFrame(drawing, 13.3);
-    EXPECT_EQ(cache.Bytes(), 90u) << "the hall, unseen since 12 s, goes before the wheel, unseen since 12.6 s";
-    cache.Get(book, &windows);
+    cache.EndFrame(inTheHall, 12.5);
     EXPECT_EQ(cache.Bytes(), 130u);
+
+    // The garden comes: the book, unseen longest, gives way; the wheel fits; the hall's floor and the poster were
+    // drawn within the second.
+    cache.Get(pond, &garden);
+    cache.EndFrame(std::array<const void*, 2>{&garden, &windows}, 13);
+    EXPECT_EQ(cache.Bytes(), 110u);
+    cache.Get(pond, &garden);
+    cache.EndFrame(std::array<const void*, 2>{&garden, &windows}, 13.5);
+    EXPECT_EQ(cache.Bytes(), 110u);
 }
 
 } // namespace

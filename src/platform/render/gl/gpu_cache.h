@@ -24,8 +24,10 @@ public:
     /// second); or `leftSeconds` after it was
     /// last drawn, once the viewer that drew it draws no more. So an area that is left soon lets go of its pictures,
     /// however slowly frames come, and a window that is closed keeps them a while, for it may be opened again.
-    /// While the copies take more than `boundBytes` (as their `Bytes()` tell), those unseen for longer than
-    /// `spareSeconds` go too, the longest unseen first: what was just closed does not stay beside what replaced it.
+    /// For `leftSeconds` after a viewer starts to draw, while the copies take more than `boundBytes` (as their
+    /// `Bytes()` tell), those unseen for longer than `spareSeconds` go too, the longest unseen first: so an area that
+    /// comes back does not hold its pictures beside those of the windows just closed, and a window opened again over
+    /// the same area finds its pictures still there.
     explicit GpuCache(int idleFrames, double leftSeconds = kKeepForever, size_t boundBytes = kUnbounded,
                       double spareSeconds = 0)
         : idleFrames_(idleFrames), leftSeconds_(leftSeconds), boundBytes_(boundBytes), spareSeconds_(spareSeconds) {}
@@ -56,7 +58,12 @@ public:
             entry = stale || left || each.source.expired() ? entries_.erase(entry) : std::next(entry);
         }
         if constexpr (requires(const Copy& copy) { copy.Bytes(); }) {
-            if (boundBytes_ != kUnbounded)
+            const bool started = std::ranges::any_of(
+                viewers, [this](const void* viewer) { return std::ranges::find(viewers_, viewer) == viewers_.end(); });
+            if (started)
+                startedAt_ = seconds;
+            viewers_.assign(viewers.begin(), viewers.end());
+            if (boundBytes_ != kUnbounded && seconds - startedAt_ <= leftSeconds_)
                 KeepWithinBound(seconds);
         }
     }
@@ -100,6 +107,9 @@ private:
     double leftSeconds_;
     size_t boundBytes_;
     double spareSeconds_;
+    /// Those that drew in the last frame, and when one of them last started.
+    std::vector<const void*> viewers_;
+    double startedAt_ = 0;
     std::unordered_map<const Source*, Entry> entries_;
 };
 
