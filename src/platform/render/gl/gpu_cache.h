@@ -21,13 +21,12 @@ template <class Source, class Copy>
 class GpuCache {
 public:
     /// A copy is dropped with its asset, or when it has not been drawn for `idleFrames` (or as many sixtieths of a
-    /// second); or `leftSeconds` after it was
-    /// last drawn, once the viewer that drew it draws no more. So an area that is left soon lets go of its pictures,
-    /// however slowly frames come, and a window that is closed keeps them a while, for it may be opened again.
-    /// For `leftSeconds` after a viewer starts to draw, while the copies take more than `boundBytes` (as their
-    /// `Bytes()` tell), those unseen for longer than `spareSeconds` go too, the longest unseen first: so an area that
-    /// comes back does not hold its pictures beside those of the windows just closed, and a window opened again over
-    /// the same area finds its pictures still there.
+    /// second); or `leftSeconds` after it was last drawn, once the viewer that drew it draws no more. So an area that
+    /// is left soon lets go of its pictures, however slowly frames come, and a window that is closed keeps them a
+    /// while, for it may be opened again. For `leftSeconds` after a viewer starts to draw, while the copies take more
+    /// than `boundBytes` (as their `Bytes()` tell), those unseen for longer than `spareSeconds` go too, the longest
+    /// unseen first: so an area that comes back does not hold its pictures beside those of the windows just closed, and
+    /// a window opened again over the same area finds its pictures still there.
     explicit GpuCache(int idleFrames, double leftSeconds = kKeepForever, size_t boundBytes = kUnbounded,
                       double spareSeconds = 0)
         : idleFrames_(idleFrames), leftSeconds_(leftSeconds), boundBytes_(boundBytes), spareSeconds_(spareSeconds) {}
