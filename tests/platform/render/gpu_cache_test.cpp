@@ -15,6 +15,13 @@ struct Copy {
     static inline int made = 0;
 };
 
+/// A copy that tells what it takes: its picture's number of bytes.
+struct Sized {
+    explicit Sized(const size_t& bytes) : bytes(bytes) {}
+    size_t Bytes() const { return bytes; }
+    size_t bytes;
+};
+
 TEST(GpuCache, WhatAStoppedViewerDrewGoesSoonAndWhatAViewerStillDrawingStays) {
     Copy::made = 0;
     constexpr int kIdleFrames = 600;
@@ -59,6 +66,44 @@ TEST(GpuCache, WhatAStoppedViewerDrewGoesSoonAndWhatAViewerStillDrawingStays) {
     cache.EndFrame(std::array<const void*, 3>{&hall, &garden, &windows}, 40.1);
     cache.Get(pond, &garden);
     EXPECT_EQ(Copy::made, 6);
+}
+
+TEST(GpuCache, WhenAViewerStartsTheLongestUnseenGiveWayDownToTheBound) {
+    constexpr int kIdleFrames = 600;
+    constexpr double kLeftSeconds = 2;
+    constexpr size_t kBound = 110;
+    constexpr double kSpareSeconds = 1;
+    GpuCache<size_t, Sized> cache(kIdleFrames, kLeftSeconds, kBound, kSpareSeconds);
+    const char hall = 'h';
+    const char garden = 'g';
+    const char windows = 'w';
+    const std::array<const void*, 2> inTheHall{&hall, &windows};
+    const auto floor = std::make_shared<size_t>(50);
+    const auto book = std::make_shared<size_t>(40);
+    const auto wheel = std::make_shared<size_t>(10);
+    const auto poster = std::make_shared<size_t>(30);
+    const auto pond = std::make_shared<size_t>(20);
+
+    cache.Get(floor, &hall);
+    cache.Get(book, &windows);
+    cache.EndFrame(inTheHall, 10);
+    cache.Get(floor, &hall);
+    cache.Get(wheel, &windows);
+    cache.EndFrame(inTheHall, 11);
+    // Windows come and go over the hall: beyond the bound, none of them goes while no viewer has started.
+    cache.Get(floor, &hall);
+    cache.Get(poster, &windows);
+    cache.EndFrame(inTheHall, 12.5);
+    EXPECT_EQ(cache.Bytes(), 130u);
+
+    // The garden comes: the book, unseen longest, gives way; the wheel fits; the hall's floor and the poster were
+    // drawn within the second.
+    cache.Get(pond, &garden);
+    cache.EndFrame(std::array<const void*, 2>{&garden, &windows}, 13);
+    EXPECT_EQ(cache.Bytes(), 110u);
+    cache.Get(pond, &garden);
+    cache.EndFrame(std::array<const void*, 2>{&garden, &windows}, 13.5);
+    EXPECT_EQ(cache.Bytes(), 110u);
 }
 
 } // namespace

@@ -16,6 +16,11 @@ constexpr int kIdleFrames = 600;
 /// An area's pictures leave it two seconds after its camera has stopped, which is after the transition, when the
 /// player has left the area.
 constexpr double kLeftSeconds = 2;
+/// Pictures take no more than this while some have been unseen for a second, the longest unseen going first: a hall of
+/// five rooms shows 65 to 80 MiB of them. So a window just closed gives way to the area that comes back after it, and
+/// stays beside it while there is room.
+constexpr size_t kTextureBytes = size_t{80} << 20;
+constexpr double kSpareSeconds = 1;
 constexpr int kNoiseUnit = 0;
 constexpr int kFirstMaterialUnit = 1;
 constexpr std::string_view kPreviousState = "previous";
@@ -86,7 +91,7 @@ void SetEnvironment(const GpuProgram& program, const Environment& environment, c
 } // namespace
 
 Device::Device()
-    : textures_(kIdleFrames, kLeftSeconds),
+    : textures_(kIdleFrames, kLeftSeconds, kTextureBytes, kSpareSeconds),
       targets_(kKeepForever),
       simulations_(kIdleFrames),
       meshes_(kIdleFrames),

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 namespace Quorvane {
 
 constexpr int kKeepForever = -1;
+constexpr size_t kUnbounded = std::numeric_limits<size_t>::max();
 /// Frames are counted as seconds at this rate too, whichever comes first, since a busy machine draws fewer.
 constexpr double kUsualFramesASecond = 60;
 
@@ -17,11 +21,15 @@ template <class Source, class Copy>
 class GpuCache {
 public:
     /// A copy is dropped with its asset, or when it has not been drawn for `idleFrames` (or as many sixtieths of a
-    /// second); or `leftSeconds` after it was
-    /// last drawn, once the viewer that drew it draws no more. So an area that is left soon lets go of its pictures,
-    /// however slowly frames come, and a window that is closed keeps them a while, for it may be opened again.
-    explicit GpuCache(int idleFrames, double leftSeconds = kKeepForever)
-        : idleFrames_(idleFrames), leftSeconds_(leftSeconds) {}
+    /// second); or `leftSeconds` after it was last drawn, once the viewer that drew it draws no more. So an area that
+    /// is left soon lets go of its pictures, however slowly frames come, and a window that is closed keeps them a
+    /// while, for it may be opened again. For `leftSeconds` after a viewer starts to draw, while the copies take more
+    /// than `boundBytes` (as their `Bytes()` tell), those unseen for longer than `spareSeconds` go too, the longest
+    /// unseen first: so an area that comes back does not hold its pictures beside those of the windows just closed, and
+    /// a window opened again over the same area finds its pictures still there.
+    explicit GpuCache(int idleFrames, double leftSeconds = kKeepForever, size_t boundBytes = kUnbounded,
+                      double spareSeconds = 0)
+        : idleFrames_(idleFrames), leftSeconds_(leftSeconds), boundBytes_(boundBytes), spareSeconds_(spareSeconds) {}
 
     /// `viewer` stands for what is drawing it, such as a camera; it is compared, never followed.
     Copy& Get(const std::shared_ptr<Source>& source, const void* viewer = nullptr) {
@@ -48,6 +56,23 @@ public:
                               std::ranges::find(viewers, each.viewer) == viewers.end();
             entry = stale || left || each.source.expired() ? entries_.erase(entry) : std::next(entry);
         }
+        if constexpr (requires(const Copy& copy) { copy.Bytes(); }) {
+            const bool started = std::ranges::any_of(
+                viewers, [this](const void* viewer) { return std::ranges::find(viewers_, viewer) == viewers_.end(); });
+            if (started)
+                startedAt_ = seconds;
+            viewers_.assign(viewers.begin(), viewers.end());
+            if (boundBytes_ != kUnbounded && seconds - startedAt_ <= leftSeconds_)
+                KeepWithinBound(seconds);
+        }
+    }
+
+    /// What the copies take together.
+    size_t Bytes() const {
+        size_t bytes = 0;
+        for (const auto& [source, entry] : entries_)
+            bytes += entry.copy->Bytes();
+        return bytes;
     }
 
 private:
@@ -59,8 +84,31 @@ private:
         double drawnAt = 0;
     };
 
+    void KeepWithinBound(double seconds) {
+        size_t bytes = Bytes();
+        if (bytes <= boundBytes_)
+            return;
+        std::vector<typename decltype(entries_)::iterator> spare;
+        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+            if (seconds - entry->second.drawnAt > spareSeconds_)
+                spare.push_back(entry);
+        }
+        std::ranges::sort(spare, {}, [](const auto& entry) { return entry->second.drawnAt; });
+        for (const auto& entry : spare) {
+            if (bytes <= boundBytes_)
+                return;
+            bytes -= entry->second.copy->Bytes();
+            entries_.erase(entry);
+        }
+    }
+
     int idleFrames_;
     double leftSeconds_;
+    size_t boundBytes_;
+    double spareSeconds_;
+    /// Those that drew in the last frame, and when one of them last started.
+    std::vector<const void*> viewers_;
+    double startedAt_ = 0;
     std::unordered_map<const Source*, Entry> entries_;
 };
 

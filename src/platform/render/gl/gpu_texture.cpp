@@ -82,6 +82,10 @@ void GpuTexture::Upload(const Texture& source) {
         size_ = size;
         glBindTexture(GL_TEXTURE_2D, texture_);
         const int levels = LevelsFor(size, source.mipmapped);
+        bytes_ = 0;
+        for (int level = 0; level < levels; ++level)
+            bytes_ +=
+                static_cast<size_t>(std::max(1, size.x >> level)) * std::max(1, size.y >> level) * (alphaOnly ? 1 : 4);
         glTexStorage2D(GL_TEXTURE_2D, levels, alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
         // Blending two levels would double the cost of every pixel in software.

@@ -15,6 +15,8 @@ public:
 
     /// Binds it to the active unit, after taking over any edit.
     void Bind(const Texture& source);
+    /// What its levels take in the GPU's memory.
+    size_t Bytes() const { return bytes_; }
 
 private:
     void Upload(const Texture& source);
@@ -22,6 +24,7 @@ private:
     GlTexture texture_;
     /// Of its storage, which is made with the first upload.
     glm::ivec2 size_{0};
+    size_t bytes_ = 0;
     unsigned revision_ = 0;
 };
 
