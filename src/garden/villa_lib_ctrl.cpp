@@ -182,7 +182,7 @@ void VillaLibCtrl::OnDisable() {
 void VillaLibCtrl::Update() {
     if (Today() == nowTime)
         return;
-    Log::Error("跨天刷新");
+    Log::Info("跨天刷新");
     nowTime = Today();
     DataInitial();
 }
