@@ -39,8 +39,6 @@ constexpr double kLongestAnywhereSeconds = 480;
 constexpr double kVisitEverySeconds = 600;
 
 constexpr int kMostStonesInBooth = 6;
-/// Pixels from the middle of the cut face within which a style is laid.
-constexpr int kStyleReach = 200;
 
 constexpr Vec2 kSawFrom{540, 600};
 constexpr Vec2 kSawTo{540, 1700};
@@ -111,8 +109,8 @@ bool Player::FollowGuide() {
 }
 
 bool Player::HandleStoneRoad() {
-    if (IsShownWindow("PolishIngWnd"))
-        carveTries_ = 0;
+    if (!IsShownWindow("CarveWnd"))
+        NewFace();
     if (IsUncovered("PolishIngWnd")) {
         if (!TapPath("PolishIngWnd/m_PaoGuangBtn", "polish"))
             return TapPath("PolishIngWnd/m_WanChengBtn", "finish polishing");
@@ -120,24 +118,15 @@ bool Player::HandleStoneRoad() {
         RunCommand(driver_, "rub");
         return TapPath("PolishIngWnd/m_WanChengBtn", "finish polishing");
     }
-    if (IsUncovered("CarveWnd")) {
-        // In the middle first; where a crack or the edge is in the way there, somewhere else on the face.
-        if (Due("lay a style", 3)) {
-            const bool first = carveTries_++ == 0;
-            const int x = first ? 0 : dice_.Range(-kStyleReach, kStyleReach);
-            const int y = first ? 0 : dice_.Range(-kStyleReach, kStyleReach);
-            RunCommand(driver_, fmt::format("pull-style CarveWnd/m_Exhibition {} {}", x, y));
-            RunCommand(driver_, "release");
-        }
-        return TapPath("CarveWnd/m_CarveBtn", "carve");
-    }
+    if (IsUncovered("CarveWnd"))
+        return Carve();
     if (IsUncovered("SliceResultWnd"))
         return TapPath("SliceResultWnd/m_CarveBtn", "carves what the saw found") ||
                TapPath("SliceResultWnd/m_SellBtn", "sells what the saw found") || HandleDialog();
     if (IsShownWindow("WorkshopWnd"))
         stonesTapped_ = 0;
     if (IsUncovered("WorkshopWnd") && DialogWidgets().size() <= 2)
-        return PushSaw("cuts the stone");
+        return LookAtSaws() || PushSaw("cuts the stone");
     if (IsUncovered("SliceGapWnd")) {
         return TapPath("SliceGapWnd/m_btnBuy", "takes the stone") ||
                TapPath("SliceGapWnd/m_btnView", "opens another window") ||
@@ -220,6 +209,11 @@ bool Player::Upgrade(const std::vector<Ref<Node>>& widgets) {
         return true;
     if (!IsShown(FindTarget("ExhibitLevelUpWnd/Fragment1")))
         return TapPath("ExhibitLevelUpWnd/m_Tabs/Toggle1", "turns to the tracks");
+    // A step that the hall gives for nothing, now and then, is taken first.
+    for (const Ref<Node>& widget : widgets) {
+        if (widget->Name() == "LevelUpBtn" && Contains(TextOf(*widget), "免费") && Due("free upgrade", 60))
+            return TapNode(*widget, "takes a free step of");
+    }
     Ref<Node> cheapest;
     int lowest = Hall().Gold / 2 + 1;
     for (const Ref<Node>& widget : widgets) {
@@ -268,11 +262,14 @@ bool Player::ActInHall() {
     return PlayInHall() || OpenDoor() || VisitArea() || PickUpCoin() || FillTable() || BuyTable() || OpenUpgrades();
 }
 
+/// Coins, the festival's drops and a lucky bag lying in the hall.
 bool Player::PickUpCoin() {
-    for (const Ref<Collider2D>& coin : HallColliders(Const::LAYER_GOLD)) {
-        if (!WhyUnreachable(coin->GetNode())) {
-            driver_.Tap(ScreenPointOf(coin->GetNode()));
-            return true;
+    for (const char* layer : {Const::LAYER_GOLD, Const::LAYER_SPECIALGIFT, Const::LAYER_BLESSINGBAG}) {
+        for (const Ref<Collider2D>& coin : HallColliders(layer)) {
+            if (!WhyUnreachable(coin->GetNode())) {
+                driver_.Tap(ScreenPointOf(coin->GetNode()));
+                return true;
+            }
         }
     }
     return false;

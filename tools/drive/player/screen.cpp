@@ -88,4 +88,25 @@ std::string TextAt(std::string_view path) {
     return IsShown(node) ? TextOf(*node) : std::string();
 }
 
+std::optional<int> PriceAt(std::string_view path) {
+    return LastNumber(TextAt(path));
+}
+
+void FindShown(const Node& node, std::string_view prefix, std::vector<Ref<Node>>& found) {
+    for (const std::unique_ptr<Node>& child : node.ChildList()) {
+        if (!IsShown(child.get()))
+            continue;
+        if (child->Name().starts_with(prefix))
+            found.push_back(child.get());
+        FindShown(*child, prefix, found);
+    }
+}
+
+std::vector<Ref<Node>> FindShownBelow(std::string_view path, std::string_view prefix) {
+    std::vector<Ref<Node>> found;
+    if (const Ref<Node> node = FindTarget(path); IsShown(node))
+        FindShown(*node, prefix, found);
+    return found;
+}
+
 } // namespace Quorvane::PlayerScreen
