@@ -339,8 +339,9 @@ bool Player::PlayGarden(std::string_view window) {
         return false;
     }
     if (window == "VillaDetailWnd") {
+        // A tree earns for good: it is bought as soon as the gold pays for it.
         const std::optional<int> price = PriceAt("VillaDetailWnd/Root/m_Btn/goldBg/m_goldText");
-        if (price && *price <= Hall().Gold / 2 && Due("garden plant", 10))
+        if (price && *price <= Hall().Gold && Due("garden plant", 10))
             return TapPath("VillaDetailWnd/Root/m_Btn", "plants a tree");
         return false;
     }

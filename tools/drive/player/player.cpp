@@ -325,10 +325,10 @@ bool Player::OpenUpgrades() {
 }
 
 bool Player::VisitArea() {
-    static constexpr std::string_view kButtons[] = {"ExhibitionWnd/m_QuestBtn",     "ExhibitionWnd/m_NoviceMissionBtn",
-                                                    "ExhibitionWnd/m_VipSyetemBtn", "ExhibitionWnd/m_WuNiuLibBtn",
-                                                    "ExhibitionWnd/m_VillaLibBtn",  "ExhibitionWnd/m_TourBusBtn",
-                                                    "ExhibitionWnd/m_ManualBtn",    "ExhibitionWnd/m_Bigturntable"};
+    static constexpr std::string_view kButtons[] = {
+        "ExhibitionWnd/m_QuestBtn",    "ExhibitionWnd/m_NoviceMissionBtn", "ExhibitionWnd/m_VipSyetemBtn",
+        "ExhibitionWnd/m_WuNiuLibBtn", "ExhibitionWnd/m_VillaLibBtn",      "ExhibitionWnd/m_TourBusBtn",
+        "ExhibitionWnd/m_ManualBtn",   "ExhibitionWnd/m_Bigturntable",     "ExhibitionWnd/m_BtnLevel"};
     for (std::string_view button : kButtons) {
         if (IsDue(std::string(button), kVisitEverySeconds) && TapPath(button, "visits"))
             return Done(std::string(button));
