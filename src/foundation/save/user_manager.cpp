@@ -1,5 +1,7 @@
 #include "foundation/save/user_manager.h"
 
+#include <cerrno>
+
 #include "channel/backend/network_config.h"
 #include "channel/backend/network_helper.h"
 #include "channel/backend/network_monitor.h"
@@ -9,6 +11,9 @@
 #include "foundation/save/save_repair.h"
 #include "foundation/tables/config.h"
 #include "foundation/tables/table_manager.h"
+#include "foundation/ui/ui_helper.h"
+#include "foundation/ui/ui_manager.h"
+#include "foundation/ui/window_names.h"
 #include "foundation/util/util.h"
 #include "guide/records/guide_progress.h"
 #include "platform/core/text.h"
@@ -23,6 +28,21 @@ namespace {
 constexpr float kStoreSeconds = 10;
 constexpr float kSecondsInAMinute = 60;
 constexpr int64_t kSecondsBetweenUploads = 8 * 60 * 60;
+
+constexpr const char* kFullDiskText = "存储空间已满，存档无法写入。\n腾出空间之前，新的进度不会保存。";
+constexpr const char* kReadOnlyText = "存档文件夹不允许写入，\n新的进度不会保存。";
+constexpr const char* kUnwritableText = "存档无法写入，\n新的进度不会保存。";
+constexpr const char* kWrittenAgainText = "存档恢复正常，进度已保存。";
+
+/// What the player is told about a save that could not be written; the log has the details.
+const char* UnwrittenSaveText(const std::error_code& error) {
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large || error.value() == EDQUOT)
+        return kFullDiskText;
+    if (error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
+        error == std::errc::operation_not_permitted)
+        return kReadOnlyText;
+    return kUnwritableText;
+}
 
 std::filesystem::path InDataFolder(const char* name) {
     return Service<Host>().PersistentFolder() / name;
@@ -123,15 +143,32 @@ void UserManager::StorePlayerData() {
     Log::Info("//// fire StorePlayerData");
     try {
         Files::WriteAtomically(InDataFolder(SaveFileName), ToJson(*Owner));
+        writeError = {};
     } catch (const std::system_error& error) {
         Log::Error("The save could not be written: {}", error.what());
         dirty = true;
+        writeError = error.code();
     }
 }
 
 void UserManager::Update() {
     if (Owner)
         CountOnlineTime();
+    TellHowWritingGoes();
+}
+
+// Once when writing begins to fail and once when it works again, so that a full disk is neither kept from the player
+// nor repeated at every try. It waits for the frame, as a save written while closing has no window to show it in, and
+// for another message to be read, which it would replace.
+void UserManager::TellHowWritingGoes() {
+    const bool failing = static_cast<bool>(writeError);
+    if (failing == toldOfWriteFailure || (failing && UIManager::Instance().CheckWndOpened(Wnd::Message)))
+        return;
+    toldOfWriteFailure = failing;
+    if (failing)
+        UIHelper::ShowMessage(UnwrittenSaveText(writeError));
+    else
+        UIHelper::ShowTips(kWrittenAgainText);
 }
 
 void UserManager::LateUpdate() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <system_error>
 
 #include "foundation/bases/component_singleton.h"
 #include "foundation/records/player.h"
@@ -39,7 +40,7 @@ public:
     UExhibition CreateDefaultExhibition();
 
     void CheckAndStoreData();
-    /// A failure is logged, and leaves the save marked so that it is tried again.
+    /// A failure is logged, and leaves the save marked so that it is tried again. The player is told at the next frame.
     void StorePlayerData();
 
     // The copy of the guide's progress for cloud saves, and the periodic upload. Nothing uses them during play.
@@ -67,12 +68,15 @@ private:
     void OnPause(bool paused) override;
 
     void CountOnlineTime();
+    void TellHowWritingGoes();
     void WatchNetwork();
     void LogIn(Action then);
 
     bool dirty = false;
     float storeDeltaTime = -1; ///< Seconds spent with unwritten changes; below 0 to write at the next check.
     float lastSetOnlineTime = 0;
+    std::error_code writeError; ///< Why the last write of the save failed; empty when it succeeded.
+    bool toldOfWriteFailure = false;
 };
 
 /// The save's root. Throws before it is loaded.

@@ -12,7 +12,11 @@ namespace {
 namespace fs = std::filesystem;
 
 struct DataFolder {
-    DataFolder() { fs::create_directories(path); }
+    // In a data folder that cannot be written it stays missing, and what would be written there fails where it is.
+    DataFolder() {
+        std::error_code unwritable;
+        fs::create_directories(path, unwritable);
+    }
 
     const fs::path path = fs::absolute(Service<Host>().PersistentFolder()) / "PersistentData";
 };

@@ -54,7 +54,12 @@ std::string StoredDeviceId(const fs::path& file) {
     if (id.empty()) {
         std::random_device random;
         id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
-        Files::WriteAtomically(file, id);
+        // In a folder that cannot be written the id lasts as long as the game, like everything else played there.
+        try {
+            Files::WriteAtomically(file, id);
+        } catch (const std::system_error& error) {
+            Log::Warning("The device's id is kept for this game only: {}", error.what());
+        }
     }
     return id;
 }

@@ -205,6 +205,35 @@ TEST_F(Closing, LeavesFirstAlsoWhenTheGameAskedToQuit) {
     Play("restart\nboot\nexpect CurrentExhibition.Gold 4321\nexpect LastLogoutTime > 0");
 }
 
+using FullDisk = GameTest;
+
+// The save's draft leads to a device that is always full, so that writing it fails as on a full disk.
+TEST_F(FullDisk, ThePlayerIsToldOnceThatNothingIsSavedAndAgainWhenItIsAndFailsOnceMore) {
+    const std::filesystem::path draft = data.Path() / "player.dt.tmp";
+    const auto fill = [&] { std::filesystem::create_symlink("/dev/full", draft); };
+    LogCapture log(LogLevel::Error);
+    Play("hall");
+    fill();
+    Play(
+        "put CurrentExhibition.Gold 4321\n"
+        "until MessageWnd 11\n"
+        "expect-text MessageWnd/m_Message 存储空间已满*\n"
+        "tap MessageWnd/m_Confirm\n"
+        "put CurrentExhibition.Gold 4322\n"
+        "wait 30\n"
+        "expect-hidden MessageWnd");
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("No space left on device")));
+    EXPECT_GE(log.lines.size(), 3u) << "it is tried again";
+
+    std::filesystem::remove(draft);
+    Play("until TipWnd 11\nexpect-text TipWnd/m_Text 存档恢复正常*\nexpect-hidden MessageWnd");
+    EXPECT_EQ(UserManager::ReadSave(Files::Read(data.Path() / "player.dt"))->CurrentExhibition.Gold, 4322);
+
+    fill();
+    Play("put CurrentExhibition.Gold 4323\nuntil MessageWnd 11");
+    std::filesystem::remove(draft);
+}
+
 TEST_F(Saving, AStartWithoutNetworkLogsInWhenItComesAndKeepsTheUserIdWhenItGoes) {
     const std::string certificate = data / "backend.pem";
     WriteCertificate(certificate);

@@ -72,9 +72,11 @@ TEST(InstanceLock, KeepsASecondCopyOutUntilTheFirstEnds) {
         EXPECT_THAT([&] { InstanceLock second(data / "new"); },
                     ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
     }
-    EXPECT_NO_THROW(InstanceLock(data / "new"));
-    EXPECT_THAT([&] { InstanceLock underAFile(data / "new/lock/x"); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("cannot be written")));
+    EXPECT_TRUE(InstanceLock(data / "new").Holds());
+    // Nothing can be written there, so the game plays without a lock and tells the player that nothing is saved.
+    LogCapture log;
+    EXPECT_FALSE(InstanceLock(data / "new/lock/x").Holds());
+    EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("cannot be written")));
 }
 
 TEST_F(HostTest, PreferencesAreOnDiskWhenTheFrameEndsAndKeepTheirTypes) {

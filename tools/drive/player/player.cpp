@@ -184,8 +184,9 @@ bool Player::HandleDialog() {
         const Ref<Node> taking = first([&](const Node& widget) {
             const std::string name = LowerCase(widget.Name());
             const std::optional<int> price = LastNumber(TextOf(widget));
-            const bool pays = Contains(name, "buy") || Contains(name, "levelup") || Contains(name, "unlock");
-            return NameHasAny(name, kTakingWords) && !IsVideoButton(widget) &&
+            const bool pays =
+                Contains(name, "buy") || Contains(name, "levelup") || Contains(name, "unlock") || name == "m_levelbtn";
+            return (NameHasAny(name, kTakingWords) || name == "m_levelbtn") && !IsVideoButton(widget) &&
                    (!pays || !price || *price <= Hall().Gold);
         });
         if (taking && Due(taking->Path(), 20))
@@ -209,23 +210,25 @@ bool Player::Upgrade(const std::vector<Ref<Node>>& widgets) {
         return true;
     if (!IsShown(FindTarget("ExhibitLevelUpWnd/Fragment1")))
         return TapPath("ExhibitLevelUpWnd/m_Tabs/Toggle1", "turns to the tracks");
-    // A step that the hall gives for nothing, now and then, is taken first.
-    for (const Ref<Node>& widget : widgets) {
-        if (widget->Name() == "LevelUpBtn" && Contains(TextOf(*widget), "免费") && Due("free upgrade", 60))
-            return TapNode(*widget, "takes a free step of");
-    }
     Ref<Node> cheapest;
     int lowest = Hall().Gold / 2 + 1;
+    bool cheapestIsFree = false;
     for (const Ref<Node>& widget : widgets) {
-        // A track that its hall level does not open yet says so, with the level in place of a price.
+        // A track that its hall level does not open yet says so, with the level in place of a price; a step that a
+        // video may give shows no price, and opens a window that offers the video and the price, now and then.
         const bool shut = Contains(TextOf(*widget), "未解锁");
-        const std::optional<int> price =
-            widget->Name() == "LevelUpBtn" && !shut ? LastNumber(TextOf(*widget)) : std::nullopt;
+        const bool free = Contains(TextOf(*widget), "---");
+        if (widget->Name() != "LevelUpBtn" || shut || (free && !IsDue("a free step", 120)))
+            continue;
+        const std::optional<int> price = free ? 0 : LastNumber(TextOf(*widget));
         if (price && *price < lowest) {
             lowest = *price;
             cheapest = widget;
+            cheapestIsFree = free;
         }
     }
+    if (cheapest && cheapestIsFree)
+        Done("a free step");
     if (cheapest)
         return TapNode(*cheapest, "buys a step of");
     return TapPath("ExhibitLevelUpWnd/m_CloseBtn", "closes the upgrades");
