@@ -112,8 +112,10 @@ bool Player::HandleStoneRoad() {
     if (!IsShownWindow("CarveWnd"))
         NewFace();
     if (IsUncovered("PolishIngWnd")) {
+        // Common pieces alone are sold from the bench.
         if (!TapPath("PolishIngWnd/m_PaoGuangBtn", "polish"))
-            return TapPath("PolishIngWnd/m_WanChengBtn", "finish polishing");
+            return TapPath("PolishIngWnd/m_WanChengBtn", "finish polishing") ||
+                   TapPath("PolishIngWnd/m_ShouChuBtn", "sells the pieces");
         RunCommand(driver_, "until PolishIngWnd/m_JinDuImgA");
         RunCommand(driver_, "rub");
         return TapPath("PolishIngWnd/m_WanChengBtn", "finish polishing");
