@@ -7,9 +7,7 @@
 #include "hall/thieves/thief_ctrl.h"
 #include "hall/thieves/thief_producer_ctrl.h"
 #include "platform/core/text.h"
-#include "platform/render/sprite.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
 
 // The player in the side areas: the tiger hall's stages, the five-bull hall's challenges, the garden and its pond, the
 // stone shop, the turntable and the building skins; and in the hall, the thief, the gold buff and the speed-up. It
@@ -43,13 +41,6 @@ std::vector<Ref<Node>> ShownChildren(std::string_view path) {
         }
     }
     return shown;
-}
-
-/// The name of the picture that a widget shows.
-std::string PictureOf(const Ref<Node>& widget) {
-    const Ref<Image> image = widget ? widget->GetComponent<Image>() : Ref<Image>();
-    const std::shared_ptr<Sprite>& sprite = image ? image->ShownSprite() : nullptr;
-    return sprite ? sprite->name : std::string();
 }
 
 } // namespace

@@ -206,16 +206,22 @@ bool Player::HandleDialog() {
     return false;
 }
 
-/// Spends up to half the gold on one step of a track at a time, cheapest first; then closes.
+/// Spends up to half of what it holds on one step of a track at a time, cheapest first; then closes.
 bool Player::Upgrade(const std::vector<Ref<Node>>& widgets) {
     if (LookAtSkins())
         return true;
     if (!IsShown(FindTarget("ExhibitLevelUpWnd/Fragment1")))
         return TapPath("ExhibitLevelUpWnd/m_Tabs/Toggle1", "turns to the tracks");
     Ref<Node> cheapest;
-    int lowest = Hall().Gold / 2 + 1;
+    double lowest = 0.5;
     bool cheapestIsFree = false;
     for (const Ref<Node>& widget : widgets) {
+        // The icon beside the price tells its currency: gold, the garden's essence, or diamonds, which the player
+        // keeps.
+        const std::string currency = PictureOf(widget->Find("Image"));
+        const int purse = currency == "DiamondIcon"    ? 0
+                          : currency == "天地精华图标" ? Hall().Villa.Essence
+                                                       : Hall().Gold;
         // A track that its hall level does not open yet says so, with the level in place of a price; a step that a
         // video may give shows no price, and opens a window that offers the video and the price, now and then.
         const bool shut = Contains(TextOf(*widget), "未解锁");
@@ -223,8 +229,10 @@ bool Player::Upgrade(const std::vector<Ref<Node>>& widgets) {
         if (widget->Name() != "LevelUpBtn" || shut || (free && !IsDue("a free step", 120)))
             continue;
         const std::optional<int> price = free ? 0 : LastNumber(TextOf(*widget));
-        if (price && *price < lowest) {
-            lowest = *price;
+        // The cheapest for its purse, as a share of it, up to half.
+        const double share = price && purse > 0 ? static_cast<double>(*price) / purse : price == 0 ? 0 : 1;
+        if (price && share <= lowest) {
+            lowest = share;
             cheapest = widget;
             cheapestIsFree = free;
         }

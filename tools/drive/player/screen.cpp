@@ -6,7 +6,9 @@
 #include "foundation/const.h"
 #include "foundation/ui/ui_manager.h"
 #include "platform/core/text.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/world.h"
+#include "platform/ui/image.h"
 
 namespace Quorvane::PlayerScreen {
 namespace {
@@ -86,6 +88,12 @@ bool IsReachable(const Ref<Node>& node) {
 std::string TextAt(std::string_view path) {
     const Ref<Node> node = FindTarget(path);
     return IsShown(node) ? TextOf(*node) : std::string();
+}
+
+std::string PictureOf(const Ref<Node>& widget) {
+    const Ref<Image> image = widget ? widget->GetComponent<Image>() : Ref<Image>();
+    const std::shared_ptr<Sprite>& sprite = image ? image->ShownSprite() : nullptr;
+    return sprite ? sprite->name : std::string();
 }
 
 std::optional<int> PriceAt(std::string_view path) {

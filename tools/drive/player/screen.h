@@ -41,6 +41,9 @@ bool IsReachable(const Ref<Node>& node);
 /// The words shown on and below the node that a path names; empty when it is not shown.
 std::string TextAt(std::string_view path);
 
+/// The name of the picture that a widget shows.
+std::string PictureOf(const Ref<Node>& widget);
+
 /// The price written on a widget; none when it says none.
 std::optional<int> PriceAt(std::string_view path);
 
