@@ -249,13 +249,15 @@ bool Player::PlayTiger(std::string_view window) {
     if (window == "TigerShiFWnd")
         return VideoOr("TigerShiFWnd/m_AdReturnGoldBtn", "TigerShiFWnd/m_CloseBtn");
     if (window == "TigerKuaResultWnd") {
-        // A lost stage is played again: by video when one is due, else for the booth's gold when that leaves half.
+        // A lost stage is played again: by video when one is due, else, at most once a stage's while, for the booth's
+        // gold when that leaves half.
         const Ref<Node> video = FindTarget("TigerKuaResultWnd/m_AdReturnGoldBtn");
         if (IsReachable(video) && Due("TigerKuaResultWnd video", kVideoEverySeconds))
             return TapNode(*video, "watches a video for");
         const std::optional<int> price = PriceAt("TigerKuaResultWnd/m_CostDiamond");
-        if (price && *price <= Hall().Gold / 2 && TapPath("TigerKuaResultWnd/m_SellBtn", "pays to replay in"))
-            return true;
+        if (price && *price <= Hall().Gold / 2 && IsDue("tiger replay", kStageEverySeconds) &&
+            TapPath("TigerKuaResultWnd/m_SellBtn", "pays to replay in"))
+            return Done("tiger replay");
         return TapPath("TigerKuaResultWnd/m_CarveYesBtn", "leaves");
     }
     if (window == "TigerResultWnd")
