@@ -12,7 +12,7 @@ void AddHostFlags(CLI::App& flags, HostOptions& options) {
 
     Log::SetPrintedLevel(LogLevel::Error);
     flags.add_flag_callback(
-        "--verbose", [] { Log::SetPrintedLevel(LogLevel::Info); }, "Print the whole log");
+        "--verbose", [] { Log::SetPrintedLevel(LogLevel::Info); }, "Print the log, all but its debug lines");
 }
 
 } // namespace Quorvane

@@ -89,7 +89,7 @@ void ExhibitionCtrl::RouteTap(Node& hit) {
 
 void ExhibitionCtrl::OpenBlessingBag() {
     Click_InterfaceDisplay();
-    Log::Error("点击福袋");
+    Log::Info("点击福袋");
     ++Player().BlessingBagCoun;
     MarkSaveChanged();
     UIManager::Instance().OpenWndBy(Wnd::BlessingBag);

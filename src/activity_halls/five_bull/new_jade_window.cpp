@@ -56,7 +56,7 @@ void UI_WuNiuJadeVFXLogic::Announce(const PExhibitionTable& table, const URoomAc
     m_Name->SetText(LocaleManager::GetString("string_format_0012", table.name));
     m_Collect->SetText(LocaleManager::GetString("string_format_0010", activity.Jades.size(), needed));
     if (activity.Jades.size() == needed) {
-        Log::Error("挑战完成");
+        Log::Info("挑战完成");
         ReportActivityCompleted(row);
     }
     StartRoutine(TakePicture(WuNiuLibCtrl::Instance().GetActivityCtrlById(activity.Id)));

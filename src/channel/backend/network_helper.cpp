@@ -151,7 +151,7 @@ Routine Login(std::string deviceId, TextCallback success, TextCallback error) {
         co_return;
     }
     if (call.reply)
-        Log::Warning("登陆消息 完成，返回结果为{}", call.reply.Without("token"));
+        Log::Info("登陆消息 完成，返回结果为{}", call.reply.Without("token"));
     if (call.Refused()) {
         CallIfSet(error, *call.code);
     } else if (call.Accepted() && StoreSession(call.data)) {

@@ -42,7 +42,7 @@ std::string ZendryChannelManager::GetABConfig(const std::string& key, const std:
     if (!abtestInited)
         return defaultValue;
     std::string answer = m_CorvixAPI.GetAbConfig(key, defaultValue);
-    Log::Info("A/B value {} = {}", key, answer);
+    Log::Debug("A/B value {} = {}", key, answer);
     return answer;
 }
 

@@ -129,7 +129,7 @@ void UI_ExhibitionTableUnlockCtrl::OnUnLockTableClick() {
 void UI_ExhibitionTableUnlockCtrl::OnAdvButClick() {
     if (!tableCtrl)
         return;
-    Log::Error("播放广告");
+    Log::Info("播放广告");
     PlayAdAndReport(AdPlacement::ZhanTaiJieSuo, GrantOn::Reward, [row = tableCtrl->pTable] { BuyAfterVideo(row); });
 }
 

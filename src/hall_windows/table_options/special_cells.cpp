@@ -62,7 +62,7 @@ void ExhibitionTableOptionSpecialCtrl::ShowPrice() {
 void ExhibitionTableOptionSpecialCtrl::OnBtnClick() {
     const BoothEntry entry{.boothId = boothId};
     if (!HallLevelSuffices())
-        Log::Error("LeveRet");
+        Log::Info("LeveRet");
     else if (Hall().Gold >= Booth().require_gold)
         entry.PayAndEnter();
     else

@@ -21,7 +21,7 @@ void Log::Write(LogLevel level, std::string_view text) {
         if ((*Handlers()[i])(level, text))
             return;
     }
-    static constexpr const char* kLabels[] = {"info", "warning", "error", "fault"};
+    static constexpr const char* kLabels[] = {"debug", "info", "warning", "error", "fault"};
     if (level >= printedLevel)
         std::fputs(fmt::format("[{}] {}\n", kLabels[static_cast<int>(level)], text).c_str(), stderr);
 }

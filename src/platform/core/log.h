@@ -10,8 +10,9 @@
 
 namespace Quorvane {
 
-/// A fault is an error that escaped to a boundary: the game goes on, but a test fails.
-enum class LogLevel { Info, Warning, Error, Fault };
+/// Debug lines tell the small steps that only one looking for a fault wants; info lines tell what happened. A fault is
+/// an error that escaped to a boundary: the game goes on, but a test fails.
+enum class LogLevel { Debug, Info, Warning, Error, Fault };
 
 namespace Log {
 
@@ -19,6 +20,11 @@ void Write(LogLevel level, std::string_view text);
 
 /// Lines below this level are not printed. Warnings and worse are printed at first.
 void SetPrintedLevel(LogLevel level);
+
+template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+}
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -108,7 +108,7 @@ void BoothManager::Init(int id, int cost) {
         table.IsSet() ? ParseInts(pBooth->stone_core_list_have, ',').at(jadeIndex) : stoneHaveCoreList[corePosition];
     if (!pair.empty())
         str_may_stone_core = GetRow<PStoneCore>(coreId).may_stone_core;
-    Log::Warning("有翡翠芯：{0},{1},位置：{2}", corePosition, stoneList.at(corePosition), slotList.at(corePosition));
+    Log::Debug("有翡翠芯：{0},{1},位置：{2}", corePosition, stoneList.at(corePosition), slotList.at(corePosition));
 
     for (int i = 0; i < iStoneNum; ++i) {
         stoneSlotDictList[slotList.at(i)] = {.index = i + 1,

@@ -73,7 +73,7 @@ void StoneItemCtrl::OnPreviewClosed(const NotifyArgs&) {
 }
 
 void StoneItemCtrl::MoveStoneToPreviewAndOpenWnd() {
-    Log::Warning("MoveStoneToPreviewAndOpenWnd---{0}", static_cast<int>(uStone->currentStage));
+    Log::Debug("MoveStoneToPreviewAndOpenWnd---{0}", static_cast<int>(uStone->currentStage));
     if (uStone->currentStage != StoneStage::BuyArea)
         return;
     UIManager::Instance().CloseWndBy(Wnd::BoothArea);

@@ -48,7 +48,7 @@ void UStone::InitBuyClone(const UStone& other) {
     copy.iHaveCoreTorchPosIndex = iHaveCoreTorchPosIndex;
     copy.iIdentifiedTorchPosIndex = iIdentifiedTorchPosIndex;
     *this = std::move(copy);
-    Log::Warning("InitBuyClone--iOpenWindowCount:{0}", iOpenWindowCount);
+    Log::Debug("InitBuyClone--iOpenWindowCount:{0}", iOpenWindowCount);
 }
 
 bool UStone::IsOpenWindow() const {

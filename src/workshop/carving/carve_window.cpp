@@ -45,7 +45,7 @@ void ScrollToEntry(ScrollView& list, int position, int entryCount) {
         return;
     if (position > entryCount - kEntriesInView)
         position = kLastScrollPosition;
-    Log::Warning("解锁索引：{0}", position);
+    Log::Debug("解锁索引：{0}", position);
     list.content->SetAnchoredPosition({-kEntryPitch * static_cast<float>(position), 0});
 }
 

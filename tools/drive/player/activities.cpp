@@ -7,8 +7,7 @@
 #include "hall/thieves/thief_ctrl.h"
 #include "hall/thieves/thief_producer_ctrl.h"
 #include "platform/core/text.h"
-#include "platform/render/sprite.h"
-#include "platform/ui/image.h"
+#include "platform/ui/button.h"
 
 // The player in the side areas: the tiger hall's stages, the five-bull hall's challenges, the garden and its pond, the
 // stone shop, the turntable and the building skins; and in the hall, the thief, the gold buff and the speed-up. It
@@ -24,9 +23,10 @@ constexpr double kStageEverySeconds = 600;
 constexpr double kGardenDeedEverySeconds = 300;
 /// A video that a window offers, at most once in so long for each window.
 constexpr double kVideoEverySeconds = 120;
-/// The speed-up's energy when full, and how long and how often the player holds it then.
+/// The speed-up's energy when full, how long the player holds it at most, and how often it holds it then.
 constexpr float kFullSpeedUpPower = 30;
-constexpr double kHoldSeconds = 10;
+constexpr double kLongestHoldSeconds = 40;
+constexpr double kHoldStep = 1;
 constexpr double kHoldEverySeconds = 300;
 /// Long enough for the turntable's wheel to stop.
 constexpr double kSpinSeconds = 6;
@@ -43,35 +43,13 @@ std::vector<Ref<Node>> ShownChildren(std::string_view path) {
     return shown;
 }
 
-/// The nodes below a node whose names start so, shown.
-void FindShown(const Node& node, std::string_view prefix, std::vector<Ref<Node>>& found) {
-    for (const std::unique_ptr<Node>& child : node.ChildList()) {
-        if (!IsShown(child.get()))
-            continue;
-        if (child->Name().starts_with(prefix))
-            found.push_back(child.get());
-        FindShown(*child, prefix, found);
-    }
-}
-
-/// The name of the picture that a widget shows.
-std::string PictureOf(const Ref<Node>& widget) {
-    const Ref<Image> image = widget ? widget->GetComponent<Image>() : Ref<Image>();
-    const std::shared_ptr<Sprite>& sprite = image ? image->ShownSprite() : nullptr;
-    return sprite ? sprite->name : std::string();
-}
-
-/// The price written on a widget; none when it says none.
-std::optional<int> PriceAt(std::string_view path) {
-    return LastNumber(TextAt(path));
-}
-
 } // namespace
 
 bool Player::PlayActivity() {
     const std::string window = TopWindow();
-    static constexpr std::string_view kAreas[] = {"Tiger",   "WuNiu",        "Villa",         "DigShop",
-                                                  "DigChip", "Bigturntable", "BuildingDetail"};
+    static constexpr std::string_view kAreas[] = {"Tiger",          "WuNiu",     "Villa",      "DigShop",
+                                                  "DigChip",        "Saw",       "PopCarve",   "Bigturntable",
+                                                  "BuildingDetail", "VipSystem", "SpecialGift"};
     const bool inArea = std::ranges::any_of(kAreas, [&](std::string_view area) { return window.starts_with(area); });
     // Away for long, the player leaves what is open; and while a wipe passes, it waits.
     if (!inArea || homeward_)
@@ -88,6 +66,12 @@ bool Player::PlayActivity() {
         return PlayGarden(window);
     if (window.starts_with("DigShop") || window.starts_with("DigChip"))
         return PlayStoneShop(window);
+    if (window.starts_with("Saw") || window.starts_with("PopCarve"))
+        return PlayWorkshop(window);
+    if (window.starts_with("SpecialGift"))
+        return PlayFestival(window);
+    if (window.starts_with("VipSystem"))
+        return PlayVip();
     if (window == "BigturntableWnd") {
         // The free spin, then one for a video now and then, watching the wheel stop; the prize's window is the rest's.
         if (!IsDue("turntable spin", kSpinSeconds)) {
@@ -129,8 +113,10 @@ bool Player::PlayInHall() {
     if (Hall().SpeedUpPower >= kFullSpeedUpPower && IsReachable(speedUp) && Due("hold to speed", kHoldEverySeconds)) {
         if (trace)
             driver_.Print(fmt::format("player {:.0f}s: holds the speed-up", driver_.PlayedSeconds()));
+        // Until the energy is spent and the hall offers to fill it again.
         driver_.Press(ScreenPointOf(*speedUp));
-        driver_.Wait(kHoldSeconds);
+        for (double held = 0; held < kLongestHoldSeconds && !IsShownWindow("ExhibitSpeedUpWnd"); held += kHoldStep)
+            driver_.Wait(kHoldStep);
         driver_.Release();
         return true;
     }
@@ -157,6 +143,52 @@ bool Player::VideoOr(std::string_view video, std::string_view otherwise) {
     if (IsReachable(button) && Due(std::string(video), kVideoEverySeconds))
         return TapNode(*button, "watches a video for");
     return TapPath(otherwise, "takes");
+}
+
+/// A finished collection that earns more tickets than the one on show is put on show instead.
+bool Player::ChooseShown(std::string_view window) {
+    const Ref<Node> show = FindTarget(fmt::format("{}/m_ShowBtn", window));
+    const Ref<Button> button = show ? show->GetComponent<Button>() : Ref<Button>();
+    if (!IsReachable(show) || !button)
+        return false;
+    const int income = PriceAt(fmt::format("{}/m_TicketIncome", window)).value_or(0);
+    int& onShow = incomeOnShow_[std::string(window)];
+    if (!button->interactable) {
+        onShow = income;
+        return false;
+    }
+    if (!IsShown(FindTarget(fmt::format("{}/m_CollectAll", window))) || income <= onShow)
+        return false;
+    onShow = income;
+    return TapNode(*show, "puts on show the collection of");
+}
+
+/// The festival: its details now and then, the free gift by video, and what its drops buy.
+bool Player::PlayFestival(std::string_view window) {
+    if (window == "SpecialGiftWnd")
+        return Due("festival details", kStageEverySeconds) &&
+               TapPath("SpecialGiftWnd/m_DetailsBtn", "looks at the festival's gifts from");
+    if (window != "SpecialGiftDetailsWnd")
+        return false;
+    const Ref<Node> free = FindTarget("SpecialGiftDetailsWnd/m_FreeBtn");
+    if (IsReachable(free) && Due("festival free gift", kVideoEverySeconds))
+        return TapNode(*free, "watches a video for");
+    const int held = PriceAt("SpecialGiftDetailsWnd/m_CoinNum").value_or(0);
+    for (const Ref<Node>& exchange : FindShownBelow("SpecialGiftDetailsWnd/m_ScrollView", "ExchangeBtn")) {
+        const Ref<Button> button = exchange->GetComponent<Button>();
+        const std::optional<int> price = PriceAt(exchange->Path() + "/Coin/Giftlcon/CoinNum");
+        if (button && button->interactable && price && *price <= held && IsReachable(exchange) &&
+            Due("festival " + exchange->Parent()->Name(), kVideoEverySeconds / 4))
+            return TapNode(*exchange, "exchanges drops in");
+    }
+    return TapPath("SpecialGiftDetailsWnd/m_CloseBtn", "closes");
+}
+
+/// The VIP book: the rewards of a level whose tasks are done are collected.
+bool Player::PlayVip() {
+    if (Contains(TextAt("VipSystemWnd/Root/ditu/m_Text"), "领取后") && Due("vip claim", kVideoEverySeconds / 4))
+        return TapPath("VipSystemWnd/Root/m_Btn", "collects the rewards in");
+    return false;
 }
 
 /// A stage when one is due and its price leaves half the gold: the first activity still to be collected, a guess at
@@ -186,6 +218,8 @@ bool Player::PlayTiger(std::string_view window) {
         return false;
     }
     if (window == "TigerWnd") {
+        if (ChooseShown(window))
+            return true;
         const std::optional<int> price = PriceAt("TigerWnd/m_CostDiamond");
         const bool collected = IsShown(FindTarget("TigerWnd/m_CollectAll"));
         if (stageDue && !collected && price && *price <= Hall().Gold / 2 &&
@@ -214,8 +248,18 @@ bool Player::PlayTiger(std::string_view window) {
     }
     if (window == "TigerShiFWnd")
         return VideoOr("TigerShiFWnd/m_AdReturnGoldBtn", "TigerShiFWnd/m_CloseBtn");
-    if (window == "TigerKuaResultWnd")
-        return VideoOr("TigerKuaResultWnd/m_AdReturnGoldBtn", "TigerKuaResultWnd/m_CarveYesBtn");
+    if (window == "TigerKuaResultWnd") {
+        // A lost stage is played again: by video when one is due, else, at most once a stage's while, for the booth's
+        // gold when that leaves half.
+        const Ref<Node> video = FindTarget("TigerKuaResultWnd/m_AdReturnGoldBtn");
+        if (IsReachable(video) && Due("TigerKuaResultWnd video", kVideoEverySeconds))
+            return TapNode(*video, "watches a video for");
+        const std::optional<int> price = PriceAt("TigerKuaResultWnd/m_CostDiamond");
+        if (price && *price <= Hall().Gold / 2 && IsDue("tiger replay", kStageEverySeconds) &&
+            TapPath("TigerKuaResultWnd/m_SellBtn", "pays to replay in"))
+            return Done("tiger replay");
+        return TapPath("TigerKuaResultWnd/m_CarveYesBtn", "leaves");
+    }
     if (window == "TigerResultWnd")
         return VideoOr("TigerResultWnd/m_CarveBtn", "TigerResultWnd/m_SellBtn");
     return false;
@@ -226,6 +270,11 @@ bool Player::PlayTiger(std::string_view window) {
 bool Player::PlayFiveBull(std::string_view window) {
     if (window == "WuNiuLibWnd") {
         for (const Ref<Node>& card : ShownChildren("WuNiuLibWnd/m_ItemList")) {
+            // A finished collection is looked at now and then, to choose the one on show.
+            const Ref<Node> finished = card->Find("ShowBtn");
+            if (IsShown(card->Find("CollectAll")) && IsReachable(finished) &&
+                Due("five-bull show " + card->Name(), kStageEverySeconds * 2))
+                return TapNode(*finished, "looks at a finished collection in");
             const Ref<Node> fighting = card->Find("Fighting");
             if (IsReachable(fighting) && Due("five-bull table", kStageEverySeconds / 2))
                 return TapNode(*fighting, "goes to the challenge's table from");
@@ -237,6 +286,8 @@ bool Player::PlayFiveBull(std::string_view window) {
         return false;
     }
     if (window == "WuNiuWnd") {
+        if (ChooseShown(window))
+            return true;
         if (Contains(TextAt("WuNiuWnd/m_FightText"), "前往展台"))
             return TapPath("WuNiuWnd/m_FightBtn", "goes to the table from");
         const bool free = Contains(TextAt("WuNiuWnd/m_TimeText"), "免费");
@@ -259,11 +310,14 @@ bool Player::PlayGarden(std::string_view window) {
         if (Contains(TextAt("VillaLibWnd/m_FeedTimeText"), "需要投喂") && !villa.FishInfoList.empty() &&
             Due("garden feeding", kGardenDeedEverySeconds))
             return TapPath("VillaLibWnd/m_FeedingBtn", "feeds the koi");
+        // Each empty plot in turn, so that a dear tree does not hide the others.
+        std::vector<Ref<Node>> plots;
         for (const Ref<Node>& label : ShownChildren("VillaLibWnd/SceneUI/m_ItemList")) {
-            const Ref<Node> plus = label->Find("m_plus");
-            if (IsShown(plus) && Due("garden planting", kGardenDeedEverySeconds))
-                return TapNode(*plus, "looks at a tree to plant");
+            if (const Ref<Node> plus = label->Find("m_plus"); IsShown(plus))
+                plots.push_back(plus);
         }
+        if (!plots.empty() && Due("garden planting", kGardenDeedEverySeconds / 2))
+            return TapNode(*plots[plotsLookedAt_++ % plots.size()], "looks at a tree to plant");
         for (const Ref<Node>& slot : ShownChildren("VillaLib")) {
             const bool planted = std::ranges::any_of(villa.VillaTreeList, [&](const auto& tree) {
                 return slot->Name() == fmt::format("Slot_{}", tree->ProtoId);
@@ -278,8 +332,9 @@ bool Player::PlayGarden(std::string_view window) {
         return false;
     }
     if (window == "VillaDetailWnd") {
+        // A tree earns for good: it is bought as soon as the gold pays for it.
         const std::optional<int> price = PriceAt("VillaDetailWnd/Root/m_Btn/goldBg/m_goldText");
-        if (price && *price <= Hall().Gold / 2 && Due("garden plant", 10))
+        if (price && *price <= Hall().Gold && Due("garden plant", 10))
             return TapPath("VillaDetailWnd/Root/m_Btn", "plants a tree");
         return false;
     }

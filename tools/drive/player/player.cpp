@@ -39,8 +39,6 @@ constexpr double kLongestAnywhereSeconds = 480;
 constexpr double kVisitEverySeconds = 600;
 
 constexpr int kMostStonesInBooth = 6;
-/// Pixels from the middle of the cut face within which a style is laid.
-constexpr int kStyleReach = 200;
 
 constexpr Vec2 kSawFrom{540, 600};
 constexpr Vec2 kSawTo{540, 1700};
@@ -111,33 +109,26 @@ bool Player::FollowGuide() {
 }
 
 bool Player::HandleStoneRoad() {
-    if (IsShownWindow("PolishIngWnd"))
-        carveTries_ = 0;
+    if (!IsShownWindow("CarveWnd"))
+        NewFace();
     if (IsUncovered("PolishIngWnd")) {
+        // Common pieces alone are sold from the bench.
         if (!TapPath("PolishIngWnd/m_PaoGuangBtn", "polish"))
-            return TapPath("PolishIngWnd/m_WanChengBtn", "finish polishing");
+            return TapPath("PolishIngWnd/m_WanChengBtn", "finish polishing") ||
+                   TapPath("PolishIngWnd/m_ShouChuBtn", "sells the pieces");
         RunCommand(driver_, "until PolishIngWnd/m_JinDuImgA");
         RunCommand(driver_, "rub");
         return TapPath("PolishIngWnd/m_WanChengBtn", "finish polishing");
     }
-    if (IsUncovered("CarveWnd")) {
-        // In the middle first; where a crack or the edge is in the way there, somewhere else on the face.
-        if (Due("lay a style", 3)) {
-            const bool first = carveTries_++ == 0;
-            const int x = first ? 0 : dice_.Range(-kStyleReach, kStyleReach);
-            const int y = first ? 0 : dice_.Range(-kStyleReach, kStyleReach);
-            RunCommand(driver_, fmt::format("pull-style CarveWnd/m_Exhibition {} {}", x, y));
-            RunCommand(driver_, "release");
-        }
-        return TapPath("CarveWnd/m_CarveBtn", "carve");
-    }
+    if (IsUncovered("CarveWnd"))
+        return Carve();
     if (IsUncovered("SliceResultWnd"))
         return TapPath("SliceResultWnd/m_CarveBtn", "carves what the saw found") ||
                TapPath("SliceResultWnd/m_SellBtn", "sells what the saw found") || HandleDialog();
     if (IsShownWindow("WorkshopWnd"))
         stonesTapped_ = 0;
     if (IsUncovered("WorkshopWnd") && DialogWidgets().size() <= 2)
-        return PushSaw("cuts the stone");
+        return LookAtSaws() || PushSaw("cuts the stone");
     if (IsUncovered("SliceGapWnd")) {
         return TapPath("SliceGapWnd/m_btnBuy", "takes the stone") ||
                TapPath("SliceGapWnd/m_btnView", "opens another window") ||
@@ -215,16 +206,22 @@ bool Player::HandleDialog() {
     return false;
 }
 
-/// Spends up to half the gold on one step of a track at a time, cheapest first; then closes.
+/// Spends up to half of what it holds on one step of a track at a time, cheapest first; then closes.
 bool Player::Upgrade(const std::vector<Ref<Node>>& widgets) {
     if (LookAtSkins())
         return true;
     if (!IsShown(FindTarget("ExhibitLevelUpWnd/Fragment1")))
         return TapPath("ExhibitLevelUpWnd/m_Tabs/Toggle1", "turns to the tracks");
     Ref<Node> cheapest;
-    int lowest = Hall().Gold / 2 + 1;
+    double lowest = 0.5;
     bool cheapestIsFree = false;
     for (const Ref<Node>& widget : widgets) {
+        // The icon beside the price tells its currency: gold, the garden's essence, or diamonds, which the player
+        // keeps.
+        const std::string currency = PictureOf(widget->Find("Image"));
+        const int purse = currency == "DiamondIcon"    ? 0
+                          : currency == "天地精华图标" ? Hall().Villa.Essence
+                                                       : Hall().Gold;
         // A track that its hall level does not open yet says so, with the level in place of a price; a step that a
         // video may give shows no price, and opens a window that offers the video and the price, now and then.
         const bool shut = Contains(TextOf(*widget), "未解锁");
@@ -232,8 +229,10 @@ bool Player::Upgrade(const std::vector<Ref<Node>>& widgets) {
         if (widget->Name() != "LevelUpBtn" || shut || (free && !IsDue("a free step", 120)))
             continue;
         const std::optional<int> price = free ? 0 : LastNumber(TextOf(*widget));
-        if (price && *price < lowest) {
-            lowest = *price;
+        // The cheapest for its purse, as a share of it, up to half.
+        const double share = price && purse > 0 ? static_cast<double>(*price) / purse : price == 0 ? 0 : 1;
+        if (price && share <= lowest) {
+            lowest = share;
             cheapest = widget;
             cheapestIsFree = free;
         }
@@ -276,11 +275,14 @@ bool Player::ActInHall() {
     return PlayInHall() || OpenDoor() || VisitArea() || PickUpCoin() || FillTable() || BuyTable() || OpenUpgrades();
 }
 
+/// Coins, the festival's drops and a lucky bag lying in the hall.
 bool Player::PickUpCoin() {
-    for (const Ref<Collider2D>& coin : HallColliders(Const::LAYER_GOLD)) {
-        if (!WhyUnreachable(coin->GetNode())) {
-            driver_.Tap(ScreenPointOf(coin->GetNode()));
-            return true;
+    for (const char* layer : {Const::LAYER_GOLD, Const::LAYER_SPECIALGIFT, Const::LAYER_BLESSINGBAG}) {
+        for (const Ref<Collider2D>& coin : HallColliders(layer)) {
+            if (!WhyUnreachable(coin->GetNode())) {
+                driver_.Tap(ScreenPointOf(coin->GetNode()));
+                return true;
+            }
         }
     }
     return false;
@@ -336,10 +338,10 @@ bool Player::OpenUpgrades() {
 }
 
 bool Player::VisitArea() {
-    static constexpr std::string_view kButtons[] = {"ExhibitionWnd/m_QuestBtn",     "ExhibitionWnd/m_NoviceMissionBtn",
-                                                    "ExhibitionWnd/m_VipSyetemBtn", "ExhibitionWnd/m_WuNiuLibBtn",
-                                                    "ExhibitionWnd/m_VillaLibBtn",  "ExhibitionWnd/m_TourBusBtn",
-                                                    "ExhibitionWnd/m_ManualBtn",    "ExhibitionWnd/m_Bigturntable"};
+    static constexpr std::string_view kButtons[] = {
+        "ExhibitionWnd/m_QuestBtn",    "ExhibitionWnd/m_NoviceMissionBtn", "ExhibitionWnd/m_VipSyetemBtn",
+        "ExhibitionWnd/m_WuNiuLibBtn", "ExhibitionWnd/m_VillaLibBtn",      "ExhibitionWnd/m_TourBusBtn",
+        "ExhibitionWnd/m_ManualBtn",   "ExhibitionWnd/m_Bigturntable",     "ExhibitionWnd/m_BtnLevel"};
     for (std::string_view button : kButtons) {
         if (IsDue(std::string(button), kVisitEverySeconds) && TapPath(button, "visits"))
             return Done(std::string(button));

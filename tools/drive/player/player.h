@@ -45,6 +45,15 @@ private:
     bool PlayFiveBull(std::string_view window);
     bool PlayGarden(std::string_view window);
     bool PlayStoneShop(std::string_view window);
+    bool PlayFestival(std::string_view window);
+    bool ChooseShown(std::string_view window);
+    bool PlayVip();
+
+    /// At the workshop's bench, in workshop.cpp: the styles laid on a cut face, the saws, and the styles unlocked.
+    bool Carve();
+    void NewFace();
+    bool LookAtSaws();
+    bool PlayWorkshop(std::string_view window);
     /// Watches the video of a window's button when one is due, else taps the other button; false when neither is there.
     bool VideoOr(std::string_view video, std::string_view otherwise);
     /// In the hall: the thief, the gold buff and the speed-up.
@@ -80,12 +89,17 @@ private:
     std::string lastScreen_;
     int sameScreenDeeds_ = 0;
     int restarts_ = 0;
-    int carveTries_ = 0;                    ///< Styles laid on this stone's face.
-    int stonesTapped_ = 0;                  ///< In this visit of a booth.
-    double lastInHall_ = 0;                 ///< When the hall alone was last on the screen.
-    bool homeward_ = false;                 ///< Away from the hall for long, and leaving what is open.
-    int viewedTable_ = 0;                   ///< The row of the table whose options were last opened.
-    std::set<std::string> tigerSlotsTried_; ///< Activities of the tiger hall looked at for a stage in this visit.
+    int carveTries_ = 0;  ///< Tries at laying the exhibition style on this stone's face.
+    int commonTries_ = 0; ///< Tries at laying common styles beside it.
+    int commonLaid_ = 0;  ///< Common styles that found room.
+    bool exhibitionLaid_ = false;
+    int stonesTapped_ = 0;                    ///< In this visit of a booth.
+    double lastInHall_ = 0;                   ///< When the hall alone was last on the screen.
+    bool homeward_ = false;                   ///< Away from the hall for long, and leaving what is open.
+    int viewedTable_ = 0;                     ///< The row of the table whose options were last opened.
+    std::set<std::string> tigerSlotsTried_;   ///< Activities of the tiger hall looked at for a stage in this visit.
+    std::map<std::string, int> incomeOnShow_; ///< For each hall's window, the tickets of the collection on show.
+    size_t plotsLookedAt_ = 0;                ///< Empty garden plots looked at, in turn.
 };
 
 } // namespace Quorvane

@@ -6,7 +6,9 @@
 #include "foundation/const.h"
 #include "foundation/ui/ui_manager.h"
 #include "platform/core/text.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/world.h"
+#include "platform/ui/image.h"
 
 namespace Quorvane::PlayerScreen {
 namespace {
@@ -86,6 +88,33 @@ bool IsReachable(const Ref<Node>& node) {
 std::string TextAt(std::string_view path) {
     const Ref<Node> node = FindTarget(path);
     return IsShown(node) ? TextOf(*node) : std::string();
+}
+
+std::string PictureOf(const Ref<Node>& widget) {
+    const Ref<Image> image = widget ? widget->GetComponent<Image>() : Ref<Image>();
+    const std::shared_ptr<Sprite>& sprite = image ? image->ShownSprite() : nullptr;
+    return sprite ? sprite->name : std::string();
+}
+
+std::optional<int> PriceAt(std::string_view path) {
+    return LastNumber(TextAt(path));
+}
+
+void FindShown(const Node& node, std::string_view prefix, std::vector<Ref<Node>>& found) {
+    for (const std::unique_ptr<Node>& child : node.ChildList()) {
+        if (!IsShown(child.get()))
+            continue;
+        if (child->Name().starts_with(prefix))
+            found.push_back(child.get());
+        FindShown(*child, prefix, found);
+    }
+}
+
+std::vector<Ref<Node>> FindShownBelow(std::string_view path, std::string_view prefix) {
+    std::vector<Ref<Node>> found;
+    if (const Ref<Node> node = FindTarget(path); IsShown(node))
+        FindShown(*node, prefix, found);
+    return found;
 }
 
 } // namespace Quorvane::PlayerScreen

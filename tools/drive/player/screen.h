@@ -41,4 +41,14 @@ bool IsReachable(const Ref<Node>& node);
 /// The words shown on and below the node that a path names; empty when it is not shown.
 std::string TextAt(std::string_view path);
 
+/// The name of the picture that a widget shows.
+std::string PictureOf(const Ref<Node>& widget);
+
+/// The price written on a widget; none when it says none.
+std::optional<int> PriceAt(std::string_view path);
+
+/// The shown nodes below a node whose names start so.
+void FindShown(const Node& node, std::string_view prefix, std::vector<Ref<Node>>& found);
+std::vector<Ref<Node>> FindShownBelow(std::string_view path, std::string_view prefix);
+
 } // namespace Quorvane::PlayerScreen

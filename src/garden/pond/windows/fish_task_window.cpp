@@ -121,7 +121,7 @@ void UI_VillaFishTaskLogic::HandleNotification(const NotifyArgs& args) {
         return RefreshFishFood();
     case VILLA_FEEDADV_BEGINNER:
         BeginnerGuideProxy::Instance().CheckGuide(GuideStep::D_ClickFeedAdv, {m_AdAddFishFoodBtn});
-        Log::Error("Beginner");
+        Log::Debug("Beginner");
         Beginner = true;
         return;
     default:
