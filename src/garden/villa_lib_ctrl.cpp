@@ -182,7 +182,7 @@ void VillaLibCtrl::OnDisable() {
 void VillaLibCtrl::Update() {
     if (Today() == nowTime)
         return;
-    Log::Info("A new day: the garden is refreshed");
+    Log::Info("跨天刷新");
     nowTime = Today();
     DataInitial();
 }
