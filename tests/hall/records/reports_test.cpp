@@ -17,6 +17,7 @@
 #include "platform/publisher/local_publisher.h"
 #include "rewards/quests/quest_manager.h"
 #include "rewards/vip/vip_system_proxy.h"
+#include "support/report_log.h"
 #include "support/save_test.h"
 #include "workshop/records/jade.h"
 
@@ -25,64 +26,6 @@ namespace {
 
 using testing::ElementsAreArray;
 using Strings = std::vector<std::string>;
-
-constexpr int kNever = 1'000'000'000;
-
-/// The VIP condition kinds by number, as the book's tasks are checked.
-constexpr const char* kVipKinds[] = {
-    "",
-    "Gold",
-    "Advertisement",
-    "Level",
-    "Incision",
-    "SculptureExhibits",
-    "CarvingCrafts",
-    "CumulativeLogin",
-    "LevelUpTimes",
-    "DigChip",
-    "DailyTasks",
-};
-
-/// The hall level and the sum of the upgrade levels are set, not added.
-bool SetsItsProgress(int kind) {
-    return kind == 3 || kind == 8;
-}
-
-/// The quest conditions that gameplay reports.
-constexpr std::pair<int, const char*> kConditions[] = {
-    {1001, "Earn_Star"},       {1002, "Earn_Gold"},       {1003, "Cost_Gold"},    {1004, "Cutt_Stone"},
-    {1005, "Identification1"}, {1006, "Identification2"}, {1008, "Sell_Stone"},   {1009, "Carv_Jewel"},
-    {1010, "Sweep_Booth"},     {1012, "Store_Level"},     {1013, "Digging_Jade"}, {1014, "Advertising"},
-    {1015, "OnlineTime"},      {1016, "PickupGold"},
-};
-
-/// Writes down what the quests and the novice missions hear. Each quest is a garden task that any report completes,
-/// reopened at once so that the next report is heard too: its title names its condition, its amount is the addition.
-class Listener final : public Object {
-public:
-    Listener() {
-        ExNotify::Instance().RegisterNotify(QUEST_COMPLETED, &Listener::HearQuest, this);
-        ExNotify::Instance().RegisterNotify(NOVICE_MISSION_CHANGED, &Listener::HearMission, this);
-    }
-    ~Listener() { ExNotify::Instance().UnRegisterNotify(this); }
-
-    Strings quests;
-    Strings missions;
-
-private:
-    void HearQuest(const NotifyArgs& args) {
-        const auto quest = args.Args.As<std::shared_ptr<Quest>>();
-        quests.push_back(Format("{0} +{1}", quest->pQuest->title, quest->amount()));
-        quest->SetAmount(0);
-        quest->SetStatus(Quest::Status::None);
-    }
-
-    void HearMission(const NotifyArgs&) {
-        const auto mission = NoviceMissionProxy::Instance().CurrentMission();
-        missions.push_back(Format("{0} {1}", GetRow<PNoviceMission>(mission->ProtoId).desc,
-                                  mission->Status == UNoviceMission::COMPLETED ? "done" : "counted"));
-    }
-};
 
 /// A hall whose every deed is told to the quests, the VIP system, the novice missions and the analytics.
 class HallReports : public SaveTest {
@@ -116,80 +59,20 @@ protected:
         LoadRows<PNoviceMission>(R"([{"id":1,"desc":"LevelUp","type":2,"condition":"type=ticket|level=2"},
                                      {"id":2,"desc":"BuyBuildingSkin","type":5,"condition":"skin=5"},
                                      {"id":3,"desc":"UseBuildingSkin","type":6,"condition":"skin=5"}])");
-        PrepareQuests();
-        PrepareVip();
-
         Hall().Level = 1;
         Hall().TicketLevel = Hall().RealTorchLevel = 1;
         Hall().UnlockNewRoomIfStarChanged();
         for (const int table : {1, 2})
             Hall().RoomList[0]->AddTable(GetRow<PExhibitionTable>(table));
         NoviceMissionProxy::Instance().Startup();
-    }
-
-    /// A garden task for every condition, all on the list already, so that none is drawn.
-    static void PrepareQuests() {
-        std::string rows = "[";
-        UQuestRecord record{.UpdateTime = Util::NowUnixTime()};
-        for (const auto& [condition, name] : kConditions) {
-            rows += Format(R"({{"id":{0},"title":"{1}","type":3,"subclass":1,"condition":"{0}=0"}},)", condition, name);
-            record.List3.push_back(std::make_shared<UQuest>(condition));
-        }
-        rows.back() = ']';
-        LoadRows<PQuest>(rows);
-        Hall().QuestRecord.UpdateTime = record.UpdateTime;
-        Hall().VillTaskRecord = record;
-        QuestManager::Instance().Startup();
-    }
-
-    /// One level whose tasks of every kind are never done.
-    static void PrepareVip() {
-        std::string condition;
-        for (int kind = 1; kind <= 10; ++kind)
-            condition += Format("{0}={1}|", kind, kNever);
-        LoadRows<PVIPSystem>(Format(R"([{{"id":1,"level":1,"condition":"{0}"}}])", condition));
-        VipSystemProxy::Instance().Startup();
-    }
-
-    /// Forgets what has been heard so far.
-    void Forget() {
-        for (const auto& task : Player().NewVipSystemBook.VipSyetemList)
-            task->Progress = SetsItsProgress(task->ProtoId) ? -1 : 0;
-        TakeEvents();
-        listener.quests.clear();
-        listener.missions.clear();
-    }
-
-    /// What the VIP book's tasks have been given since `Forget`: an addition, or a value that a kind sets.
-    static Strings VipHeard() {
-        Strings heard;
-        for (const auto& task : Player().NewVipSystemBook.VipSyetemList) {
-            const bool sets = SetsItsProgress(task->ProtoId);
-            if (task->Progress != (sets ? -1 : 0))
-                heard.push_back(Format(sets ? "{0} ={1}" : "{0} +{1}", kVipKinds[task->ProtoId], task->Progress));
-        }
-        return heard;
-    }
-
-    /// The analytics events since the last call, each without the values that every event ends with.
-    static Strings TakeEvents() {
-        const auto& file = Service<LocalPublisher>().AnalyticsFile();
-        Strings events;
-        for (const std::string& line : SplitNonEmpty(Files::ReadIfPresent(file).value_or(""), '\n')) {
-            std::string own = line.substr(0, line.find(R"("app_id")"));
-            if (own.ends_with(','))
-                own.pop_back();
-            events.push_back(own + "}");
-        }
-        std::filesystem::remove(file);
-        return events;
+        heard.emplace();
     }
 
     static UJade Jade(int table, int jade, int core) {
         return {.ProtoId = jade, .CoreId = core, .ExhibitionTableId = table};
     }
 
-    Listener listener;
+    std::optional<ReportLog> heard;
 };
 
 TEST_F(HallReports, EachDeedIsToldToTheQuestsTheVipBookTheMissionsAndTheAnalytics) {
@@ -360,15 +243,15 @@ TEST_F(HallReports, EachDeedIsToldToTheQuestsTheVipBookTheMissionsAndTheAnalytic
     };
     for (const auto& [deed, prepare, act, quests, vip, missions, events] : deeds) {
         CallIfSet(prepare);
-        Forget();
+        heard->Forget();
         act();
-        EXPECT_THAT(listener.quests, ElementsAreArray(quests)) << deed;
-        EXPECT_THAT(VipHeard(), ElementsAreArray(vip)) << deed;
-        EXPECT_THAT(listener.missions, ElementsAreArray(missions)) << deed;
+        EXPECT_THAT(heard->Quests(), ElementsAreArray(quests)) << deed;
+        EXPECT_THAT(heard->Vip(), ElementsAreArray(vip)) << deed;
+        EXPECT_THAT(heard->Missions(), ElementsAreArray(missions)) << deed;
         std::vector<testing::Matcher<std::string>> beginnings;
         for (const std::string& event : events)
             beginnings.push_back(testing::StartsWith(event));
-        EXPECT_THAT(TakeEvents(), ElementsAreArray(beginnings)) << deed;
+        EXPECT_THAT(ReportLog::Events(), ElementsAreArray(beginnings)) << deed;
     }
 }
 
