@@ -6,13 +6,16 @@ namespace {
 
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::StartsWith;
 
-/// A hall with a stone shop, whose deeds out of the hall's own records are heard by the quests and the VIP book.
-class ReportedDeeds : public GameTest {
+/// A furnished hall with a broken table and a stone shop, whose play is heard by the quests and the VIP book.
+class ReportedPlay : public GameTest {
 protected:
-    ReportedDeeds() {
+    ReportedPlay() {
         Play(R"(boot
+                furnish 3 1
+                put CurrentExhibition.RoomList.1.TableList.1.Status 1
                 put CurrentExhibition.Gold 5000
                 put CurrentExhibition.DigShop "{'Id':900,'Level':1,'DigTimes':3,'WorkerList':[1],'CasherList':[1]}"
                 hall)");
@@ -22,7 +25,7 @@ protected:
     std::optional<ReportLog> heard;
 };
 
-TEST_F(ReportedDeeds, PlayTellsTheQuestsAndTheVipBookWhatThePlayerDid) {
+TEST_F(ReportedPlay, PlayTellsTheQuestsAndTheVipBookWhatThePlayerDid) {
     const struct {
         const char* deed;
         const char* script;
@@ -64,6 +67,40 @@ TEST_F(ReportedDeeds, PlayTellsTheQuestsAndTheVipBookWhatThePlayerDid) {
         EXPECT_THAT(heard->Quests(), IsSupersetOf(quests)) << deed;
         EXPECT_THAT(heard->Vip(), IsSupersetOf(vip)) << deed;
     }
+}
+
+TEST_F(ReportedPlay, AWatchedVideoCountsForTheQuestsAndOutsideTheGardenForTheVip) {
+    const struct {
+        const char* video;
+        const char* script;
+        bool countsForVip;
+    } videos[] = {
+        {"the tour bus, paid when the video closes", "tap ExhibitionWnd/m_TourBusBtn\ntap TourBusAdvWnd/m_AdvBtn",
+         true},
+        {"the gold buff, paid at the reward", "open GoldX2AdvWnd\ntap GoldX2AdvWnd/m_AdvBtn", true},
+        {"a repair", "look 0 -6\nwait 0.1\ntap Room_2/Table_2/RepairBtn\ntap RepairTableWnd/m_AdvBtn", true},
+        {"the garden's fish food", "open VillaFishTaskWnd\ntap VillaFishTaskWnd/m_AdAddFishFoodBtn", false},
+    };
+    for (const auto& [video, script, countsForVip] : videos) {
+        heard->Forget();
+        Play(std::string(script) + "\nuntil PlaceholderVideoWnd\nuntil-gone PlaceholderVideoWnd\nwait 0.5");
+        EXPECT_THAT(heard->Quests(), Contains("Advertising +1")) << video;
+        if (countsForVip)
+            EXPECT_THAT(heard->Vip(), Contains("Advertisement +1")) << video;
+        else
+            EXPECT_THAT(heard->Vip(), Not(Contains("Advertisement +1"))) << video;
+    }
+
+    // A video closed before its reward counts for nothing.
+    Play(R"(close VillaFishTaskWnd
+            open GoldX2AdvWnd
+            tap GoldX2AdvWnd/m_AdvBtn
+            until-tappable PlaceholderVideoWnd/m_CloseBtn
+            tap PlaceholderVideoWnd/m_CloseBtn
+            until-gone PlaceholderVideoWnd
+            wait 0.5)");
+    EXPECT_THAT(heard->Quests(), Not(Contains("Advertising +1")));
+    EXPECT_THAT(heard->Vip(), Not(Contains("Advertisement +1")));
 }
 
 } // namespace
