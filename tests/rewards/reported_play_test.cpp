@@ -1,5 +1,9 @@
+#include "hall/exhibition_ctrl.h"
+#include "hall/exhibition_proxy.h"
+#include "hall/tables/exhibition_table_ctrl.h"
 #include "support/game_test.h"
 #include "support/report_log.h"
+#include "workshop/records/jade.h"
 
 namespace Quorvane {
 namespace {
@@ -101,6 +105,41 @@ TEST_F(ReportedPlay, AWatchedVideoCountsForTheQuestsAndOutsideTheGardenForTheVip
             wait 0.5)");
     EXPECT_THAT(heard->Quests(), Not(Contains("Advertising +1")));
     EXPECT_THAT(heard->Vip(), Not(Contains("Advertisement +1")));
+}
+
+TEST_F(ReportedPlay, TheMissionsHearOfAJadeOnShowAndOfATableBought) {
+    // Table 4 stands empty, and table 2 is not bought yet.
+    Hall().GetTableByProtoId(4)->Level = 0;
+    std::erase_if(Hall().GetRoomById(Hall().GetTableByProtoId(2)->RoomId)->TableList,
+                  [](const auto& table) { return table->ProtoId == 2; });
+    for (const Ref<ExhibitionTableCtrl>& table : ExhibitionCtrl::Instance().TableList) {
+        if (table->pTable->id == 2)
+            table->table = nullptr;
+    }
+    const auto core = std::ranges::find_if(Rows<PStoneCore>(), [](const PStoneCore& row) { return row.score >= 1; });
+
+    const struct {
+        const char* deed;
+        int mission;
+        std::function<void()> act;
+        const char* heard;
+    } deeds[] = {
+        {"a jade on its table", 1,
+         [&] {
+             UJade jade{.ProtoId = Rows<PJade>().front().id, .CoreId = core->id, .ExhibitionTableId = 4};
+             ExhibitionProxy::Instance().SetJade(jade);
+         },
+         "展出“灵芝如意” done"},
+        {"a table bought", 3, [] { ExhibitionProxy::Instance().UnlockTable(&GetRow<PExhibitionTable>(2), true); },
+         "买下“福禄葫芦”的展台 done"},
+    };
+    for (const auto& [deed, mission, act, missions] : deeds) {
+        NoviceMissionProxy::Instance().SetMission(mission);
+        ASSERT_EQ(NoviceMissionProxy::Instance().CurrentMission()->Status, UNoviceMission::ONGOING) << deed;
+        heard->Forget();
+        act();
+        EXPECT_THAT(heard->Missions(), Contains(missions)) << deed;
+    }
 }
 
 } // namespace
