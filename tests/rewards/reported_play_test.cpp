@@ -36,6 +36,19 @@ TEST_F(ReportedPlay, PlayTellsTheQuestsAndTheVipBookWhatThePlayerDid) {
         std::vector<std::string> quests;
         std::vector<testing::Matcher<std::string>> vip;
     } deeds[] = {
+        {"a common piece carved",
+         R"(include stone/to_workshop.steps
+            include workshop/to_carving.steps
+            pull-style CarveWnd/m_CarveItem(Clone)#0 0 0
+            release
+            tap CarveWnd/m_CarveBtn
+            tap PopWindowWnd/m_Carve/m_CarveYesBtn
+            until-tappable PolishIngWnd/m_ShouChuBtn
+            tap PolishIngWnd/m_ShouChuBtn
+            until-gone PolishIngWnd
+            until-gone TransitionPanel)",
+         {"Carv_Jewel +1", "Cutt_Stone +1"},
+         {"CarvingCrafts +1"}},
         {"a minute of play", "wait 61", {"OnlineTime +1"}, {}},
         {"a paid upgrade",
          R"(tap ExhibitionWnd/m_LevelUpBtn
