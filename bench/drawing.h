@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "platform/render/renderer.h"
 
@@ -11,6 +12,11 @@ namespace Quorvane {
 
 constexpr int kBenchWindowWidth = 540;
 constexpr int kBenchWindowHeight = 1080;
+
+/// The project's own folder, through the link that the build leaves beside us.
+inline std::filesystem::path ProjectFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path() / "source";
+}
 
 /// How long `work` takes, in seconds.
 template <class Work>

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <functional>
 
 #include "activity_halls/tiger/tiger_game_ctrl.h"
+#include "drawing.h"
 #include "drive/driver.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_manager.h"
@@ -19,15 +19,13 @@
 namespace Quorvane {
 namespace {
 
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 1080;
 constexpr int kSlowestShown = 5;
 constexpr int kHallFrames = 60;
 
-/// Every name in the game's list of windows, read through the link to the project that the build leaves beside us.
+/// Every name in the game's list of windows.
 std::vector<std::string> WindowNames() {
-    const auto source = std::filesystem::canonical("/proc/self/exe").parent_path() / "source";
-    const std::vector<std::string> pieces = Split(Files::Read(source / "src/foundation/ui/window_names.h"), '"');
+    const std::vector<std::string> pieces =
+        Split(Files::Read(ProjectFolder() / "src/foundation/ui/window_names.h"), '"');
     std::vector<std::string> names;
     for (size_t quoted = 1; quoted < pieces.size(); quoted += 2)
         names.push_back(pieces[quoted]);
@@ -61,14 +59,14 @@ double MillisecondsOf(const std::function<void()>& work) {
 /// Opens every window over the hall, twice. "open" is the call that opens it and the game's next frame; "draw" is the
 /// frame that first shows it, with the hall behind, which the first time also uploads its pictures.
 void OpeningWindows(benchmark::State& state) {
-    OffscreenContext context(kWindowWidth, kWindowHeight);
+    OffscreenContext context(kBenchWindowWidth, kBenchWindowHeight);
     Renderer renderer;
     TempFolder data;
     Log::SetPrintedLevel(LogLevel::Fault);
     Driver driver{{.host = {.persistentFolder = data.Path()}}};
     driver.Run("hall");
     const auto draw = [&] {
-        renderer.Draw(kWindowWidth, kWindowHeight);
+        renderer.Draw(kBenchWindowWidth, kBenchWindowHeight);
         renderer.Finish();
     };
     draw();
