@@ -68,6 +68,29 @@ TEST_F(GameTest, TheHintToPlantTheFreeTreeHidesNotTheTreesWords) {
     ExpectTheHintClearOf({"VillaDetailWnd/m_desc"});
 }
 
+TEST_F(GameTest, TheHintsThatGiveTheBusForNothingHideNotWhatIsOffered) {
+    Play(R"(
+        boot
+        furnish 1 1
+        put CurrentExhibition.Gold 100
+        hall
+        lesson 76
+        lesson 84
+        include guide/pick_up_coin.steps
+        follow-guide 78
+        wait 1
+        expect-shown BeginnerGuideWnd/m_Tip
+    )");
+    ExpectTheHintClearOf({"TourBusAdvWnd/Poster", "TourBusAdvWnd/m_VisitorText"});
+    Play("follow-guide 89\n wait 1\n expect-shown BeginnerGuideWnd/m_Tip");
+    ExpectTheHintClearOf({"FreeupgradeWnd/Halo", "FreeupgradeWnd/Hint"});
+}
+
+TEST_F(GameTest, TheHintThatGivesTheMastersHelpForNothingHidesNotTheMaster) {
+    Play("hall\n lesson 73\n enter-booth 25\n follow-guide 75\n wait 1\n expect-shown BeginnerGuideWnd/m_Tip");
+    ExpectTheHintClearOf({"PopStoneHelpWnd/Halo", "PopStoneHelpWnd/Words"});
+}
+
 TEST_P(GuidedOpening, LeadsFromAnEmptyFolderThroughTheFirstCoin) {
     driver.Options().seed = GetParam();
     Play(R"(
