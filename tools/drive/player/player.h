@@ -61,6 +61,16 @@ private:
     /// In the upgrades: opens a skin that has something new.
     bool LookAtSkins();
 
+    /// Now and then, in curiosity.cpp: the pages, offers and places that the rest of its round passes by.
+    bool LookAround();
+    bool LookAroundHall();
+    bool LookNowAndThen(std::string_view path, std::string_view why);
+    bool LookIntoSettings();
+    void WatchTheStart();
+    bool SpendTheSaw();
+    bool SpendTheTorch();
+    bool FollowMission();
+
     bool PickUpCoin();
     bool OpenDoor();
     bool FillTable();
