@@ -3,15 +3,20 @@
 #include "drive/player/player.h"
 #include "drive/player/screen.h"
 #include "drive/targets.h"
+#include "foundation/cameras/rt_camera.h"
+#include "foundation/save/user_manager.h"
 #include "foundation/ui/window_names.h"
 #include "guide/beginner_guide_proxy.h"
+#include "hall/records/exhibition.h"
 #include "platform/core/text.h"
+#include "stone/booth/booth_manager.h"
+#include "stone/booth/stone_item_ctrl.h"
 
 // The player's curiosity: now and then it looks at what the game's own round passes by. It reads the settings and
 // each of their pages, and the age rating on the loading screen; in a booth it asks the master's help, lets the gap saw
 // or the torch run flat to see the offer of more power, bargains at a priced booth and thinks of leaving; it taps a
 // booth that its gold is far from, reads a bird's page in the garden, follows a novice mission to where it leads, and
-// watches the cart of a skin on its way.
+// buys a skin now and then and watches its cart on the way.
 namespace Quorvane {
 using namespace PlayerScreen;
 namespace {
@@ -23,9 +28,7 @@ constexpr double kMissionEverySeconds = 600;
 constexpr double kSpendPowerEverySeconds = 7200;
 /// The loading screen is seen when the game starts, which the player does of its own accord now and then.
 constexpr double kStartAgainEverySeconds = 4 * 3600;
-/// So many stones of one booth looked into, and the player gives up spending the gap saw there: the last that it
-/// looks at before it would go home.
-constexpr int kStonesToSpendTheSaw = 6;
+constexpr int kQuietDeeds = 3;
 /// Longest wait for the torch to run flat, and for a novice mission's finger to point.
 constexpr double kLongestTorchSeconds = 90;
 constexpr double kLongestFingerSeconds = 2;
@@ -64,7 +67,7 @@ bool Player::LookAround() {
     }
     if (window == "BoothAreaWnd" && IsUncovered(window))
         return LookNowAndThen("BoothAreaWnd/m_AnimShiFu/m_btnAD", "asks the master's help in") ||
-               LookNowAndThen("BoothAreaWnd/m_btnHome", "thinks of leaving the booth from");
+               LookNowAndThen("BoothAreaWnd/m_btnHome", "thinks of leaving the booth from") || TapStoneToCut();
     if (window == "PopWindowWnd")
         return TapPath("PopWindowWnd/m_Booth/m_BoothCancelBtn", "stays in the booth, from");
     if (window == "ChargeBoothAreaWnd" && IsUncovered(window))
@@ -83,6 +86,8 @@ bool Player::LookAround() {
     }
     if (window == "NoviceMissionWnd" && IsReachable(FindTarget("NoviceMissionWnd/m_JumpBtn")))
         return FollowMission();
+    if (window == "ExhibitLevelUpWnd")
+        return ShopForSkin();
     if (window == "BuildingDetailWnd") {
         // A skin on its way is left to come by itself once in a while, so that its cart can be watched in the hall.
         return IsReachable(FindTarget("BuildingDetailWnd/m_DeliverBtn")) && IsDue("skin cart", kWonderEverySeconds) &&
@@ -105,7 +110,8 @@ bool Player::LookAround() {
 bool Player::LookAroundHall() {
     if (IsReachable(FindTarget("ExhibitionWnd/Deliveries")) && Due("skin cart", kWonderEverySeconds))
         return TapPath("ExhibitionWnd/Deliveries", "watches the skins on their way from");
-    if (Due("the game's start", kStartAgainEverySeconds)) {
+    // Only when the hall has been alone on the screen for a few deeds, so that nothing is under way.
+    if (sameScreenDeeds_ >= kQuietDeeds && Due("the game's start", kStartAgainEverySeconds)) {
         WatchTheStart();
         return true;
     }
@@ -141,27 +147,41 @@ void Player::WatchTheStart() {
     lastInHall_ = driver_.PlayedSeconds();
 }
 
-/// Now and then the player opens window after window of the stones of one booth, until the gap saw is flat and offers
-/// more power; a booth whose stones cannot spend it is let be.
+/// Now and then the player opens window after window in the stones of a booth of the gap saw, until the saw is flat
+/// and offers more power; a booth whose stones are all cut before that is let be.
 bool Player::SpendTheSaw() {
     if (!IsDue("flat saw", kSpendPowerEverySeconds))
         return false;
     if (TapPath("SliceGapWnd/m_btnLife", "asks for more power in"))
         return Done("flat saw");
-    if (stonesTapped_ >= kStonesToSpendTheSaw) {
-        Done("flat saw");
-        return false;
-    }
     if (TapPath("SliceGapWnd/m_btnView", "opens another window to spend the saw in"))
         return true;
-    // While the saw is at work no button shows.
-    if (!IsReachable(FindTarget("SliceGapWnd/m_btnBack"))) {
-        Glance();
-        return true;
-    }
+    // While the saw is at work, or a buyer speaks, no way back shows.
+    if (!IsReachable(FindTarget("SliceGapWnd/m_btnBack")))
+        return false;
     if (IsShown(FindTarget("SliceGapWnd/m_hint1/no")))
         return PushSaw("pushes the gap saw to spend it");
     return TapPath("SliceGapWnd/m_btnBack", "puts the stone back to spend the saw on another, from");
+}
+
+/// While the gap saw is being spent, a stone that still has a window to cut; the player sees the cut ones.
+bool Player::TapStoneToCut() {
+    BoothManager& booth = BoothManager::Instance();
+    if (!booth.bIdentifyByJMJ || booth.stoneCtrlDict.empty() || !IsDue("flat saw", kSpendPowerEverySeconds))
+        return false;
+    for (const auto& [slot, stone] : booth.stoneCtrlDict) {
+        if (stone && !stone->uStone->IsOpenWindow()) {
+            if (trace)
+                driver_.Print(
+                    fmt::format("player {:.0f}s: taps a stone with a window still to cut", driver_.PlayedSeconds()));
+            ++stonesTapped_;
+            driver_.Tap(RTCamera::CameraOf(RTCameraType::Booth).WorldToScreen(stone->GetNode().Position()));
+            driver_.Wait(2);
+            return true;
+        }
+    }
+    Done("flat saw");
+    return false;
 }
 
 /// Now and then the player lets the torch burn on the stone until it is flat and offers more power.
@@ -182,6 +202,19 @@ bool Player::SpendTheTorch() {
     if (!TapPath("BoothPreviewWnd/m_btnLife", "asks for more power in"))
         Glance();
     return true;
+}
+
+/// Now and then a skin on sale for gold, at most half of what the player holds, is looked at; its window buys it.
+bool Player::ShopForSkin() {
+    if (!IsDue("skin shopping", kSpendPowerEverySeconds))
+        return false;
+    for (const Ref<Node>& skin : FindShownBelow("ExhibitLevelUpWnd/Fragment0", "Skin_")) {
+        const Ref<Node> sale = skin->Find("Status/Buy");
+        const std::optional<int> price = IsShown(sale) ? LastNumber(TextOf(*sale)) : std::nullopt;
+        if (price && PictureOf(sale->Find("Image")) == "金币" && *price <= Hall().Gold / 2 && Done("skin shopping"))
+            return TapNode(*skin, "looks at a skin on sale in");
+    }
+    return false;
 }
 
 /// Goes where the mission points; a finger that points there is looked at before anything else is touched.

@@ -68,8 +68,10 @@ private:
     bool LookIntoSettings();
     void WatchTheStart();
     bool SpendTheSaw();
+    bool TapStoneToCut();
     bool SpendTheTorch();
     bool FollowMission();
+    bool ShopForSkin();
 
     bool PickUpCoin();
     bool OpenDoor();
