@@ -24,8 +24,10 @@ namespace {
 /// How often the player looks at each such thing; at where a novice mission leads as often as it reads the mission.
 constexpr double kWonderEverySeconds = 1800;
 constexpr double kMissionEverySeconds = 600;
-/// Spending the gap saw or the torch takes a while, so it is done more rarely.
+/// Spending the gap saw or the torch takes a while, so it is done more rarely; a booth whose stones could not spend the
+/// saw is followed by another try at a later booth.
 constexpr double kSpendPowerEverySeconds = 7200;
+constexpr double kSpendAgainEverySeconds = 600;
 /// The loading screen is seen when the game starts, which the player does of its own accord now and then.
 constexpr double kStartAgainEverySeconds = 4 * 3600;
 constexpr int kQuietDeeds = 3;
@@ -149,8 +151,12 @@ void Player::WatchTheStart() {
 
 /// Now and then the player opens window after window in the stones of a booth of the gap saw, until the saw is flat
 /// and offers more power; a booth whose stones are all cut before that is let be.
+bool Player::SpendingTheSaw() const {
+    return IsDue("flat saw", kSpendPowerEverySeconds) && IsDue("saw not spent", kSpendAgainEverySeconds);
+}
+
 bool Player::SpendTheSaw() {
-    if (!IsDue("flat saw", kSpendPowerEverySeconds))
+    if (!SpendingTheSaw())
         return false;
     if (TapPath("SliceGapWnd/m_btnLife", "asks for more power in"))
         return Done("flat saw");
@@ -167,7 +173,7 @@ bool Player::SpendTheSaw() {
 /// While the gap saw is being spent, a stone that still has a window to cut; the player sees the cut ones.
 bool Player::TapStoneToCut() {
     BoothManager& booth = BoothManager::Instance();
-    if (!booth.bIdentifyByJMJ || booth.stoneCtrlDict.empty() || !IsDue("flat saw", kSpendPowerEverySeconds))
+    if (!booth.bIdentifyByJMJ || booth.stoneCtrlDict.empty() || !SpendingTheSaw())
         return false;
     for (const auto& [slot, stone] : booth.stoneCtrlDict) {
         if (stone && !stone->uStone->IsOpenWindow()) {
@@ -180,7 +186,7 @@ bool Player::TapStoneToCut() {
             return true;
         }
     }
-    Done("flat saw");
+    Done("saw not spent");
     return false;
 }
 

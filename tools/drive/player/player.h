@@ -67,6 +67,7 @@ private:
     bool LookNowAndThen(std::string_view path, std::string_view why);
     bool LookIntoSettings();
     void WatchTheStart();
+    bool SpendingTheSaw() const;
     bool SpendTheSaw();
     bool TapStoneToCut();
     bool SpendTheTorch();
