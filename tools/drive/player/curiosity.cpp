@@ -24,6 +24,7 @@ namespace {
 /// How often the player looks at each such thing; at where a novice mission leads as often as it reads the mission.
 constexpr double kWonderEverySeconds = 1800;
 constexpr double kMissionEverySeconds = 600;
+constexpr double kNextMissionEverySeconds = 300;
 /// Spending the gap saw or the torch takes a while, so it is done more rarely; a booth whose stones could not spend the
 /// saw is followed by another try at a later booth.
 constexpr double kSpendPowerEverySeconds = 7200;
@@ -117,6 +118,9 @@ bool Player::LookAroundHall() {
         WatchTheStart();
         return true;
     }
+    // The next novice mission, once the last has been claimed, to go where it leads.
+    if (IsReachable(FindTarget("ExhibitionWnd/m_NoviceMissionBtn")) && Due("next mission", kNextMissionEverySeconds))
+        return TapPath("ExhibitionWnd/m_NoviceMissionBtn", "reads the next mission from");
     return LookNowAndThen("ExhibitionWnd/m_Setup", "opens the settings from");
 }
 
