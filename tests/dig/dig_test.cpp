@@ -182,5 +182,18 @@ TEST_F(StoneShop, TheUnusedOfferOfDigsPaysAfterItHasClosed) {
         expect CurrentExhibition.DigShop.DigTimes 4)");
 }
 
+// Nothing opens the board's window about steps used up. Opened over a game, either button closes it, plays no video
+// and leaves the steps as they were.
+TEST_F(StoneShop, TheBoardsUnusedWindowClosesByEitherButtonAndChangesNothing) {
+    const DigChipCtrl& board = StartDigging();
+    Play("wait 2");
+    const int steps = board.StepNum;
+    for (const char* button : {"m_AdvBtn", "m_CloseBtn"}) {
+        Play(fmt::format("open DigChipAdvWnd\ntap DigChipAdvWnd/{}\nwait 1", button));
+        Play("expect-hidden DigChipAdvWnd\nexpect-hidden PlaceholderVideoWnd\nexpect-shown DigChipWnd");
+        EXPECT_EQ(board.StepNum, steps) << button;
+    }
+}
+
 } // namespace
 } // namespace Quorvane

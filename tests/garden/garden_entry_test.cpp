@@ -1,5 +1,11 @@
+#include <fmt/core.h>
+
 #include "drive/targets.h"
 #include "foundation/cameras/rt_camera.h"
+#include "foundation/save/user_manager.h"
+#include "foundation/util/util.h"
+#include "garden/pond/windows/offline_essence_window.h"
+#include "hall/records/exhibition.h"
 #include "support/game_test.h"
 
 namespace Quorvane {
@@ -48,6 +54,28 @@ TEST_F(GardenEntry, AFingerMovesTheViewAboutTheGardenButNotBeyondIt) {
     EXPECT_NEAR(GardenCamera().orthographicSize, 12, 0.01) << "the view goes no further off";
     Play("repeat 6 pinch 2\nwait 1");
     EXPECT_NEAR(GardenCamera().orthographicSize, 7, 0.01) << "nor comes any closer";
+}
+
+// The hall pays for an absence and forgets its moment before the garden can be entered, so in play the garden's own
+// offer never comes. Given a moment that the hall has left, the first entry offers the essence and the next does not.
+TEST_F(GardenEntry, AnAbsenceLeftUnpaidIsOfferedAsEssenceAtTheFirstEntryAlone) {
+    constexpr int kMinutesAway = 10;
+    Play("boot\nfurnish 2 1\nput CurrentExhibition.Level 9\nhall");
+    UserManager::Instance().LastOfflineTime = Util::NowUnixTime() - kMinutesAway * 60;
+    const int offered = OfflineEssenceOf(kMinutesAway);
+    ASSERT_GT(offered, 0);
+    const int essence = Hall().Villa.Essence;
+
+    Play("tap ExhibitionWnd/m_VillaLibBtn\nuntil VillaOfflineIncomeWnd\nuntil-gone TransitionPanel");
+    Play(fmt::format("expect-text VillaOfflineIncomeWnd/m_IncomeText \"x {}\"", offered));
+    Play(fmt::format("expect-text VillaOfflineIncomeWnd/m_IncomeText2 \"x {}\"", 2 * offered));
+    Play("tap VillaOfflineIncomeWnd/m_ClaimBtn\nexpect-hidden VillaOfflineIncomeWnd");
+    EXPECT_EQ(Hall().Villa.Essence, essence + offered);
+
+    Play("tap VillaLibWnd/m_CloseBtn\nuntil ExhibitionWnd\nuntil-gone TransitionPanel");
+    Play(
+        "tap ExhibitionWnd/m_VillaLibBtn\nuntil VillaLibWnd\nuntil-gone TransitionPanel\nexpect-hidden "
+        "VillaOfflineIncomeWnd");
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "foundation/save/user_manager.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "hall/exhibition_proxy.h"
 #include "platform/core/format.h"
 #include "platform/core/text.h"
+#include "platform/host/desktop.h"
 #include "rewards/prizes/wheel.h"
 #include "support/game_test.h"
 
@@ -53,6 +55,24 @@ TEST_F(Prizes, AnIdOfNoPrizeGrantsNothingAndCanBeClosed) {
     OpenPrize(0);
     Play("tap BigturnRewardWnd/m_AdvBtn \n until-gone BigturnRewardWnd");
     EXPECT_EQ(Hall().Gold, gold);
+    EXPECT_EQ(Hall().diamond, diamonds);
+}
+
+// The offer for allowing tracking is made on another platform alone, so here nothing opens it. Opened, it shows
+// whether its reward was taken, leads to the system settings as often as asked and grants nothing itself.
+TEST_F(Prizes, TheTrackingOfferShowsWhetherItWasClaimedAndOnlyLeadsToTheSettings) {
+    Play("hall\nexpect-hidden SetUpRewardsWnd");
+    const int diamonds = Hall().diamond;
+    for (const int claimed : {0, 1}) {
+        Play(fmt::format("put SetUpRewards {}\nopen SetUpRewardsWnd", claimed));
+        SendNotification(ADFI_SETUP_INIT);
+        Play(fmt::format("expect-{} SetUpRewardsWnd/m_ZuanSIma", claimed ? "hidden" : "shown"));
+        Play(fmt::format("expect-{} SetUpRewardsWnd/m_zhanchuIma", claimed ? "shown" : "hidden"));
+        EXPECT_TRUE(ExhibitionProxy::Instance().IDFASettingOpened);
+        Play("tap SetUpRewardsWnd/m_Btn\ntap SetUpRewardsWnd/m_Btn\ntap SetUpRewardsWnd/m_CloseBtn");
+        Play("expect-hidden SetUpRewardsWnd");
+    }
+    EXPECT_EQ(Service<RecordingDesktop>().appSettingsOpened, 4);
     EXPECT_EQ(Hall().diamond, diamonds);
 }
 

@@ -86,7 +86,7 @@ void Player::Act() {
     homeward_ = awayFromHall > kLongestAwayFromHallSeconds;
 
     try {
-        if (FollowGuide() || HandleStoneRoad() || PlayActivity() || HandleDialog() || ActInHall())
+        if (FollowGuide() || LookAround() || HandleStoneRoad() || PlayActivity() || HandleDialog() || ActInHall())
             return;
     } catch (const DriveError& error) {
         if (trace)

@@ -61,6 +61,19 @@ private:
     /// In the upgrades: opens a skin that has something new.
     bool LookAtSkins();
 
+    /// Now and then, in curiosity.cpp: the pages, offers and places that the rest of its round passes by.
+    bool LookAround();
+    bool LookAroundHall();
+    bool LookNowAndThen(std::string_view path, std::string_view why);
+    bool LookIntoSettings();
+    void WatchTheStart();
+    bool SpendingTheSaw() const;
+    bool SpendTheSaw();
+    bool TapStoneToCut();
+    bool SpendTheTorch();
+    bool FollowMission();
+    bool ShopForSkin();
+
     bool PickUpCoin();
     bool OpenDoor();
     bool FillTable();
