@@ -136,6 +136,10 @@ bool Player::HandleStoneRoad() {
                TapPath("SliceGapWnd/m_btnView", "opens another window") ||
                TapPath("SliceGapWnd/m_btnBack", "puts the stone back") || PushSaw("pushes the gap saw");
     }
+    // A stone of a priced booth has a price of its own, paid only from what the player may spend; else another one.
+    if (const std::optional<int> price = PriceAt("ChargeBoothPreviewWnd/Coin/m_CoinNum");
+        IsUncovered("ChargeBoothPreviewWnd") && price && *price > Spendable())
+        return TapPath("ChargeBoothPreviewWnd/m_btnHome", "passes over a stone in");
     if (IsUncovered("DigChipWnd") && DigChipCtrl::Instance().StepNum > 0)
         return Dig();
     const bool inBooth = IsShownWindow("BoothAreaWnd") || IsShownWindow("ChargeBoothAreaWnd");
