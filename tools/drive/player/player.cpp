@@ -37,6 +37,9 @@ constexpr int kDeedsBeforeRestart = 60;
 constexpr double kLongestAwayFromHallSeconds = 240;
 constexpr double kLongestAnywhereSeconds = 480;
 
+/// A table whose booths the gold paid for none of is not looked at again for so long.
+constexpr double kTablePassedOverSeconds = 120;
+
 /// How often the player looks into each area and window of the hall.
 constexpr double kVisitEverySeconds = 600;
 
@@ -275,6 +278,8 @@ bool Player::ChooseBooth() {
         }
         if (const Ref<Node> buy = table->Jades.empty() ? affordable(kBoothsByGrade[0], Hall().Gold) : Ref<Node>())
             return TapNode(*buy, "enters a booth from");
+        // Nothing here that the gold pays for: the player leaves this table be for a while.
+        Done(fmt::format("nothing for table {}", table->ProtoId));
     }
     return TapPath("ExhibitTableOptionsWnd/m_CloseBtn", "closes the table");
 }
@@ -282,7 +287,7 @@ bool Player::ChooseBooth() {
 bool Player::ActInHall() {
     if (!IsShownWindow(Wnd::Exhibition) || IsShownWindow("TransitionPanel") || !DialogWidgets().empty())
         return false;
-    return PlayInHall() || OpenDoor() || VisitArea() || PickUpCoin() || FillTable() || BuyTable() || OpenUpgrades();
+    return PlayInHall() || OpenDoor() || VisitArea() || PickUpCoin() || BuyTable() || FillTable() || OpenUpgrades();
 }
 
 /// Coins, the festival's drops and a lucky bag lying in the hall.
@@ -320,7 +325,7 @@ bool Player::FillTable() {
             continue;
         const bool empty = record->Jades.empty();
         const std::string what = fmt::format("table {}", table->pTable->id);
-        if (!Due(what, empty ? 20 : 180))
+        if (!IsDue(fmt::format("nothing for {}", what), kTablePassedOverSeconds) || !Due(what, empty ? 20 : 180))
             continue;
         const Ref<Node> spot = table->GetNode().Find("Table");
         if (spot && TapNode(*spot, "looks at " + what)) {
@@ -379,7 +384,12 @@ bool Player::VisitArea() {
 
 bool Player::TapNode(Node& node, std::string_view why) {
     std::optional<std::string> unreachable = WhyUnreachable(node);
-    if (unreachable && unreachable->starts_with("is off the screen")) {
+    // What lies in the hall, or is pinned over it, and is hidden under the hall's own buttons comes out from under them
+    // as the view is dragged.
+    const bool underHallButtons =
+        unreachable && unreachable->starts_with("is covered by") && Contains(*unreachable, "ExhibitionWnd/") &&
+        (Contains(node.Path(), "ExhibitionWnd/SceneUI/") || !node.Path().starts_with("Canvas/"));
+    if (unreachable && (unreachable->starts_with("is off the screen") || underHallButtons)) {
         RunCommand(driver_, fmt::format("reveal \"{}\"", node.Path()));
         unreachable = WhyUnreachable(node);
     }
