@@ -10,7 +10,7 @@
 #include "platform/ui/button.h"
 
 // The player in the side areas: the tiger hall's stages, the five-bull hall's challenges, the garden and its pond, the
-// stone shop, the turntable and the building skins; and in the hall, the thief, the gold buff and the speed-up. It
+// stone shop and the turntable; and in the hall, the thief, the gold buff and the speed-up. It
 // comes to each on its rounds of the hall and plays what the area offers, as a keen player would, but no more often
 // than the main game leaves room for.
 namespace Quorvane {
@@ -86,16 +86,8 @@ bool Player::PlayActivity() {
             return TapNode(*video, "spins for a video in");
         return TapPath("BigturntableWnd/m_GB", "closes");
     }
-    if (window == "BuildingDetailWnd") {
-        // A skin that the gold pays for twice over is bought, and put on once it is there; a delivery is hurried by
-        // a video now and then.
-        const std::optional<int> price = PriceAt("BuildingDetailWnd/m_BuyBtn");
-        if (price && *price <= Hall().Gold / 2 && Due("skin buy", 10))
-            return TapPath("BuildingDetailWnd/m_BuyBtn", "buys a skin in");
-        if (TapPath("BuildingDetailWnd/m_UseBtn", "puts on a skin in"))
-            return true;
-        return VideoOr("BuildingDetailWnd/m_DeliverBtn", "BuildingDetailWnd/m_CloseBtn");
-    }
+    if (window == "BuildingDetailWnd")
+        return PlayBuildingDetail();
     return false;
 }
 
@@ -119,21 +111,6 @@ bool Player::PlayInHall() {
             driver_.Wait(kHoldStep);
         driver_.Release();
         return true;
-    }
-    return false;
-}
-
-bool Player::LookAtSkins() {
-    const Ref<Node> skins = FindTarget("ExhibitLevelUpWnd/Fragment0");
-    if (!IsShown(skins))
-        return false;
-    // A red point marks a skin with something new: for sale, or delivered.
-    std::vector<Ref<Node>> found;
-    FindShown(*skins, "Skin_", found);
-    for (const Ref<Node>& skin : found) {
-        if (IsShown(skin->Find("Redpoint")) && Due("skin " + skin->Name(), kStageEverySeconds) &&
-            TapNode(*skin, "looks at a skin"))
-            return true;
     }
     return false;
 }
@@ -222,7 +199,7 @@ bool Player::PlayTiger(std::string_view window) {
             return true;
         const std::optional<int> price = PriceAt("TigerWnd/m_CostDiamond");
         const bool collected = IsShown(FindTarget("TigerWnd/m_CollectAll"));
-        if (stageDue && !collected && price && *price <= Hall().Gold / 2 &&
+        if (stageDue && !collected && price && *price <= Spendable() / 2 &&
             TapPath("TigerWnd/m_FightBtn", "pays for a stage in")) {
             tigerSlotsTried_.clear();
             return Done("tiger stage");
@@ -255,7 +232,7 @@ bool Player::PlayTiger(std::string_view window) {
         if (IsReachable(video) && Due("TigerKuaResultWnd video", kVideoEverySeconds))
             return TapNode(*video, "watches a video for");
         const std::optional<int> price = PriceAt("TigerKuaResultWnd/m_CostDiamond");
-        if (price && *price <= Hall().Gold / 2 && IsDue("tiger replay", kStageEverySeconds) &&
+        if (price && *price <= Spendable() / 2 && IsDue("tiger replay", kStageEverySeconds) &&
             TapPath("TigerKuaResultWnd/m_SellBtn", "pays to replay in"))
             return Done("tiger replay");
         return TapPath("TigerKuaResultWnd/m_CarveYesBtn", "leaves");
@@ -316,7 +293,8 @@ bool Player::PlayGarden(std::string_view window) {
             if (const Ref<Node> plus = label->Find("m_plus"); IsShown(plus))
                 plots.push_back(plus);
         }
-        if (!plots.empty() && Due("garden planting", kGardenDeedEverySeconds / 2))
+        if (!plots.empty() && (Due("garden planting", kGardenDeedEverySeconds / 2) ||
+                               (CanBuyWanted("tree ") && Due("garden planting wanted", 10))))
             return TapNode(*plots[plotsLookedAt_++ % plots.size()], "looks at a tree to plant");
         for (const Ref<Node>& slot : ShownChildren("VillaLib")) {
             const bool planted = std::ranges::any_of(villa.VillaTreeList, [&](const auto& tree) {
@@ -332,10 +310,18 @@ bool Player::PlayGarden(std::string_view window) {
         return false;
     }
     if (window == "VillaDetailWnd") {
-        // A tree earns for good: it is bought as soon as the gold pays for it.
+        // A tree earns for good: it is bought as soon as the gold pays for it, and else saved for.
         const std::optional<int> price = PriceAt("VillaDetailWnd/Root/m_Btn/goldBg/m_goldText");
-        if (price && *price <= Hall().Gold && Due("garden plant", 10))
+        // The buying label shows once the hall has the stars that the tree asks for.
+        const bool buyable =
+            IsReachable(FindTarget("VillaDetailWnd/Root/m_Btn")) && IsShown(FindTarget("VillaDetailWnd/m_buy"));
+        const std::string tree = "tree " + TextAt("VillaDetailWnd/m_name");
+        if (buyable && price && (*price <= Spendable() || CanBuyWanted(tree)) && Due("garden plant", 10)) {
+            Bought(tree);
             return TapPath("VillaDetailWnd/Root/m_Btn", "plants a tree");
+        }
+        if (buyable && price)
+            Want(tree, *price);
         return false;
     }
     if (window == "VillaGrowingDetailWnd") {
@@ -362,7 +348,7 @@ bool Player::PlayGarden(std::string_view window) {
             const bool buying = Contains(text, "购买");
             // The price's icon tells the currency; the player spends no diamonds on koi.
             const std::string currency = PictureOf(row->Find("ExchangeBtn/Coin/Giftlcon"));
-            const int purse = currency == "GoldIcon" ? Hall().Gold : currency == "EssenceIcon" ? villa.Essence : 0;
+            const int purse = currency == "GoldIcon" ? Spendable() : currency == "EssenceIcon" ? villa.Essence : 0;
             const bool pays = price && *price <= purse / 2;
             if (pays && Due(buying ? "garden buy koi" : "garden raise koi", 30))
                 return TapNode(*exchange, buying ? "buys a koi" : "raises a koi");

@@ -1,5 +1,7 @@
 #include "drive/player/player.h"
 
+#include <climits>
+
 #include "dig/board/dig_chip_ctrl.h"
 #include "drive/command.h"
 #include "drive/driver.h"
@@ -34,6 +36,9 @@ constexpr int kDeedsBeforeRestart = 60;
 /// So long away from the hall, and the player makes for it; longer, and it starts the game again.
 constexpr double kLongestAwayFromHallSeconds = 240;
 constexpr double kLongestAnywhereSeconds = 480;
+
+/// A table whose booths the gold paid for none of is not looked at again for so long.
+constexpr double kTablePassedOverSeconds = 120;
 
 /// How often the player looks into each area and window of the hall.
 constexpr double kVisitEverySeconds = 600;
@@ -134,6 +139,10 @@ bool Player::HandleStoneRoad() {
                TapPath("SliceGapWnd/m_btnView", "opens another window") ||
                TapPath("SliceGapWnd/m_btnBack", "puts the stone back") || PushSaw("pushes the gap saw");
     }
+    // A stone of a priced booth has a price of its own, paid only from what the player may spend; else another one.
+    if (const std::optional<int> price = PriceAt("ChargeBoothPreviewWnd/Coin/m_CoinNum");
+        IsUncovered("ChargeBoothPreviewWnd") && price && *price > Spendable())
+        return TapPath("ChargeBoothPreviewWnd/m_btnHome", "passes over a stone in");
     if (IsUncovered("DigChipWnd") && DigChipCtrl::Instance().StepNum > 0)
         return Dig();
     const bool inBooth = IsShownWindow("BoothAreaWnd") || IsShownWindow("ChargeBoothAreaWnd");
@@ -189,7 +198,7 @@ bool Player::HandleDialog() {
             const bool pays =
                 Contains(name, "buy") || Contains(name, "levelup") || Contains(name, "unlock") || name == "m_levelbtn";
             return (NameHasAny(name, kTakingWords) || name == "m_levelbtn") && !IsVideoButton(widget) &&
-                   (!pays || !price || *price <= Hall().Gold);
+                   (!pays || !price || *price <= Spendable());
         });
         if (taking && Due(taking->Path(), 20))
             return TapNode(*taking, "takes");
@@ -206,7 +215,7 @@ bool Player::HandleDialog() {
     return false;
 }
 
-/// Spends up to half of what it holds on one step of a track at a time, cheapest first; then closes.
+/// Spends up to half of the gold that it may spend on one step of a track at a time, cheapest first; then closes.
 bool Player::Upgrade(const std::vector<Ref<Node>>& widgets) {
     if (LookAtSkins())
         return true;
@@ -221,7 +230,7 @@ bool Player::Upgrade(const std::vector<Ref<Node>>& widgets) {
         const std::string currency = PictureOf(widget->Find("Image"));
         const int purse = currency == "DiamondIcon"    ? 0
                           : currency == "天地精华图标" ? Hall().Villa.Essence
-                                                       : Hall().Gold;
+                                                       : Spendable();
         // A track that its hall level does not open yet says so, with the level in place of a price; a step that a
         // video may give shows no price, and opens a window that offers the video and the price, now and then.
         const bool shut = Contains(TextOf(*widget), "未解锁");
@@ -244,27 +253,33 @@ bool Player::Upgrade(const std::vector<Ref<Node>>& widgets) {
     return TapPath("ExhibitLevelUpWnd/m_CloseBtn", "closes the upgrades");
 }
 
-/// Enters the best booth that the gold pays for and that gives the table what it lacks; else closes.
+/// Enters the best booth that the gold pays for and that gives the table what it lacks; else closes. Gold put by for
+/// something dear goes only to the first booth of an empty table.
 bool Player::ChooseBooth() {
     static constexpr std::string_view kBoothsByGrade[] = {"m_Basic", "m_Advanced", "m_Senior", "m_High"};
     const auto table = viewedTable_ ? Hall().GetTableByProtoId(viewedTable_) : nullptr;
     viewedTable_ = 0;
-    const auto affordable = [](std::string_view booth) -> Ref<Node> {
+    const auto affordable = [](std::string_view booth, int purse) -> Ref<Node> {
         const Ref<Node> buy = FindTarget(fmt::format("ExhibitTableOptionsWnd/{}/Buy", booth));
         if (!buy || WhyUnreachable(*buy))
             return {};
         const std::optional<int> price = LastNumber(TextOf(*buy));
-        return !price || *price <= Hall().Gold ? buy : Ref<Node>();
+        return !price || *price <= purse ? buy : Ref<Node>();
     };
     if (table) {
+        const int purse = Spendable();
         for (int grade = std::ssize(kBoothsByGrade); grade > table->Level; --grade) {
-            if (const Ref<Node> buy = affordable(kBoothsByGrade[grade - 1]))
+            if (const Ref<Node> buy = affordable(kBoothsByGrade[grade - 1], purse))
                 return TapNode(*buy, "enters a booth from");
         }
         for (std::string_view booth : {"m_CollectBooth", "m_SpecialBooth"}) {
-            if (const Ref<Node> buy = affordable(booth))
+            if (const Ref<Node> buy = affordable(booth, purse))
                 return TapNode(*buy, "enters a booth from");
         }
+        if (const Ref<Node> buy = table->Jades.empty() ? affordable(kBoothsByGrade[0], Hall().Gold) : Ref<Node>())
+            return TapNode(*buy, "enters a booth from");
+        // Nothing here that the gold pays for: the player leaves this table be for a while.
+        Done(fmt::format("nothing for table {}", table->ProtoId));
     }
     return TapPath("ExhibitTableOptionsWnd/m_CloseBtn", "closes the table");
 }
@@ -272,7 +287,7 @@ bool Player::ChooseBooth() {
 bool Player::ActInHall() {
     if (!IsShownWindow(Wnd::Exhibition) || IsShownWindow("TransitionPanel") || !DialogWidgets().empty())
         return false;
-    return PlayInHall() || OpenDoor() || VisitArea() || PickUpCoin() || FillTable() || BuyTable() || OpenUpgrades();
+    return PlayInHall() || OpenDoor() || VisitArea() || PickUpCoin() || BuyTable() || FillTable() || OpenUpgrades();
 }
 
 /// Coins, the festival's drops and a lucky bag lying in the hall.
@@ -310,7 +325,7 @@ bool Player::FillTable() {
             continue;
         const bool empty = record->Jades.empty();
         const std::string what = fmt::format("table {}", table->pTable->id);
-        if (!Due(what, empty ? 20 : 180))
+        if (!IsDue(fmt::format("nothing for {}", what), kTablePassedOverSeconds) || !Due(what, empty ? 20 : 180))
             continue;
         const Ref<Node> spot = table->GetNode().Find("Table");
         if (spot && TapNode(*spot, "looks at " + what)) {
@@ -325,11 +340,19 @@ bool Player::BuyTable() {
     const Ref<Node> list = FindTarget("ExhibitionWnd/m_TableList");
     if (!IsShown(list) || !Due("buy table", 5))
         return false;
+    // The next table comes before all else that the player saves for: it earns stars.
+    int cheapest = INT_MAX;
     for (const auto& offer : list->ChildList()) {
         const std::optional<int> price = IsShown(*offer) ? LastNumber(TextOf(*offer)) : std::nullopt;
-        if (price && *price <= Hall().Gold)
+        if (price && *price <= Hall().Gold) {
+            Bought("table");
             return TapNode(*offer, "buys a table");
+        }
+        if (price)
+            cheapest = std::min(cheapest, *price);
     }
+    if (cheapest < INT_MAX)
+        Want("table", cheapest, /*needed=*/true);
     return false;
 }
 
@@ -343,7 +366,10 @@ bool Player::VisitArea() {
         "ExhibitionWnd/m_WuNiuLibBtn", "ExhibitionWnd/m_VillaLibBtn",      "ExhibitionWnd/m_TourBusBtn",
         "ExhibitionWnd/m_ManualBtn",   "ExhibitionWnd/m_Bigturntable",     "ExhibitionWnd/m_BtnLevel"};
     for (std::string_view button : kButtons) {
-        if (IsDue(std::string(button), kVisitEverySeconds) && TapPath(button, "visits"))
+        // The garden also when the gold for the tree saved for is there.
+        const bool wanted =
+            button == "ExhibitionWnd/m_VillaLibBtn" && CanBuyWanted("tree ") && Due("garden to plant", 60);
+        if ((wanted || IsDue(std::string(button), kVisitEverySeconds)) && TapPath(button, "visits"))
             return Done(std::string(button));
     }
     static constexpr const char* kPlaces[] = {Const::LAYER_DIG_SHOP, Const::LAYER_TIGER, Const::LAYER_FOUNTAIN};
@@ -358,7 +384,12 @@ bool Player::VisitArea() {
 
 bool Player::TapNode(Node& node, std::string_view why) {
     std::optional<std::string> unreachable = WhyUnreachable(node);
-    if (unreachable && unreachable->starts_with("is off the screen")) {
+    // What lies in the hall, or is pinned over it, and is hidden under the hall's own buttons comes out from under them
+    // as the view is dragged.
+    const bool underHallButtons =
+        unreachable && unreachable->starts_with("is covered by") && Contains(*unreachable, "ExhibitionWnd/") &&
+        (Contains(node.Path(), "ExhibitionWnd/SceneUI/") || !node.Path().starts_with("Canvas/"));
+    if (unreachable && (unreachable->starts_with("is off the screen") || underHallButtons)) {
         RunCommand(driver_, fmt::format("reveal \"{}\"", node.Path()));
         unreachable = WhyUnreachable(node);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,8 +59,21 @@ private:
     bool VideoOr(std::string_view video, std::string_view otherwise);
     /// In the hall: the thief, the gold buff and the speed-up.
     bool PlayInHall();
-    /// In the upgrades: opens a skin that has something new.
+    /// In the upgrades: opens a skin that has something new, and now and then each street's skins, to put on one that
+    /// has come, buy one that the gold pays for, or save for the cheapest.
     bool LookAtSkins();
+    bool ChooseSkin(const Node& street);
+    bool PlayBuildingDetail();
+
+    /// Notes something that the player wants and sees the price of: when it costs more than the gold, and nothing
+    /// cheaper is saved for, the player saves for it for a while. What is not needed it saves for only when within
+    /// reach.
+    void Want(const std::string& what, int price, bool needed = false);
+    /// Whether the player saves for this and now holds enough for it.
+    bool CanBuyWanted(std::string_view what) const;
+    void Bought(std::string_view what);
+    /// The gold that the player may spend on anything but what it saves for.
+    int Spendable();
 
     /// Now and then, in curiosity.cpp: the pages, offers and places that the rest of its round passes by.
     bool LookAround();
@@ -113,6 +127,16 @@ private:
     std::set<std::string> tigerSlotsTried_;   ///< Activities of the tiger hall looked at for a stage in this visit.
     std::map<std::string, int> incomeOnShow_; ///< For each hall's window, the tickets of the collection on show.
     size_t plotsLookedAt_ = 0;                ///< Empty garden plots looked at, in turn.
+    int skinStreet_ = 0;                      ///< The street whose skins the player looks at next.
+    std::string skinToBuy_;                   ///< The skin whose window the player opened to buy it.
+
+    /// What the player saves for, its price, and since when.
+    struct Saving {
+        std::string what;
+        int price = 0;
+        double since = 0;
+    };
+    std::optional<Saving> saving_;
 };
 
 } // namespace Quorvane

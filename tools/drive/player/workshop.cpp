@@ -80,7 +80,7 @@ bool Player::Carve() {
     for (const auto& [entry, path] : CommonEntries()) {
         const Ref<Node> offer = entry->Find("Unlock");
         const std::optional<int> price = IsShown(offer) ? LastNumber(TextOf(*offer)) : std::nullopt;
-        if (price && *price <= Hall().Gold / 2 && Due("style unlock " + entry->Name(), kLookEverySeconds))
+        if (price && *price <= Spendable() / 2 && Due("style unlock " + entry->Name(), kLookEverySeconds))
             return TapNode(*entry, "looks at a style to unlock");
         if (!IsShown(offer) && !IsShown(entry->Find("NoUnlock")))
             usable.push_back({entry, path});
@@ -126,7 +126,7 @@ bool Player::PlayWorkshop(std::string_view window) {
     if (window == "PopCarveStyleWnd") {
         const std::optional<int> price = PriceAt("PopCarveStyleWnd/m_unlock_price");
         const Ref<Node> get = FindTarget("PopCarveStyleWnd/m_unlock/m_btnGet");
-        if (IsReachable(get) && price && *price <= Hall().Gold / 2)
+        if (IsReachable(get) && price && *price <= Spendable() / 2)
             return TapNode(*get, "unlocks a style in");
         if (VideoOr("PopCarveStyleWnd/m_unlock/m_btnAD", "PopCarveStyleWnd/m_btnClose"))
             return true;
