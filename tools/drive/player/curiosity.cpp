@@ -16,7 +16,7 @@
 // each of their pages, and the age rating on the loading screen; in a booth it asks the master's help, lets the gap saw
 // or the torch run flat to see the offer of more power, bargains at a priced booth and thinks of leaving; it taps a
 // booth that its gold is far from, reads a bird's page in the garden, follows a novice mission to where it leads, and
-// buys a skin now and then and watches its cart on the way.
+// lets a skin bought come by itself now and then to watch its cart on the way.
 namespace Quorvane {
 using namespace PlayerScreen;
 namespace {
@@ -89,11 +89,14 @@ bool Player::LookAround() {
     }
     if (window == "NoviceMissionWnd" && IsReachable(FindTarget("NoviceMissionWnd/m_JumpBtn")))
         return FollowMission();
-    if (window == "ExhibitLevelUpWnd")
-        return ShopForSkin();
     if (window == "BuildingDetailWnd") {
-        // A skin on its way is left to come by itself once in a while, so that its cart can be watched in the hall.
-        return IsReachable(FindTarget("BuildingDetailWnd/m_DeliverBtn")) && IsDue("skin cart", kWonderEverySeconds) &&
+        // A skin on its way is left to come by itself once in a while, so that its cart can be watched in the hall; the
+        // first one seen on its way is hurried as usual, and the while counts from it.
+        if (!IsReachable(FindTarget("BuildingDetailWnd/m_DeliverBtn")))
+            return false;
+        if (!lastDone_.contains("skin left to come"))
+            return !Done("skin left to come");
+        return Due("skin left to come", kWonderEverySeconds) &&
                TapPath("BuildingDetailWnd/m_CloseBtn", "lets the skin come by itself, and closes");
     }
     if (window == "VillaLibWnd")
@@ -212,19 +215,6 @@ bool Player::SpendTheTorch() {
     if (!TapPath("BoothPreviewWnd/m_btnLife", "asks for more power in"))
         Glance();
     return true;
-}
-
-/// Now and then a skin on sale for gold, at most half of what the player holds, is looked at; its window buys it.
-bool Player::ShopForSkin() {
-    if (!IsDue("skin shopping", kSpendPowerEverySeconds))
-        return false;
-    for (const Ref<Node>& skin : FindShownBelow("ExhibitLevelUpWnd/Fragment0", "Skin_")) {
-        const Ref<Node> sale = skin->Find("Status/Buy");
-        const std::optional<int> price = IsShown(sale) ? LastNumber(TextOf(*sale)) : std::nullopt;
-        if (price && PictureOf(sale->Find("Image")) == "金币" && *price <= Hall().Gold / 2 && Done("skin shopping"))
-            return TapNode(*skin, "looks at a skin on sale in");
-    }
-    return false;
 }
 
 /// Goes where the mission points; a finger that points there is looked at before anything else is touched.

@@ -86,7 +86,6 @@ private:
     bool TapStoneToCut();
     bool SpendTheTorch();
     bool FollowMission();
-    bool ShopForSkin();
 
     bool PickUpCoin();
     bool OpenDoor();
