@@ -281,9 +281,12 @@ bool Player::PlayFiveBull(std::string_view window) {
 bool Player::PlayGarden(std::string_view window) {
     const UVilla& villa = Hall().Villa;
     if (window == "VillaLibWnd") {
-        const std::vector<Ref<Node>> newBirds = ShownChildren("VillaLibWnd/m_BirdCamerList");
-        if (!newBirds.empty())
-            return TapNode(*newBirds.front(), "greets a bird");
+        // A bird whose badge lies beyond the edge of the view is greeted once the view comes to it; the garden's other
+        // deeds go on meanwhile.
+        for (const Ref<Node>& bird : ShownChildren("VillaLibWnd/m_BirdCamerList")) {
+            if (TapNode(*bird, "greets a bird"))
+                return true;
+        }
         if (Contains(TextAt("VillaLibWnd/m_FeedTimeText"), "需要投喂") && !villa.FishInfoList.empty() &&
             Due("garden feeding", kGardenDeedEverySeconds))
             return TapPath("VillaLibWnd/m_FeedingBtn", "feeds the koi");
