@@ -7,6 +7,7 @@
 #include "foundation/util/paths.h"
 #include "platform/core/format.h"
 #include "platform/host/files.h"
+#include "platform/host/host.h"
 
 namespace Quorvane {
 namespace {
@@ -29,7 +30,9 @@ void ExtractStreamingState::Execute(StartupCtrl& ctrl) {
     switch (extraState) {
     case EExtractState::STARTUP:
         extraState = EExtractState::IDLE;
-        if (!ctrl.UsePatchUpdate && LastExtractedVersion() == ctrl.StreamingVersion)
+        // Where nothing can be unpacked the game reads the packaged folder as it stands, so that it still starts.
+        if (!Service<Host>().CanWritePersistentFolder() ||
+            (!ctrl.UsePatchUpdate && LastExtractedVersion() == ctrl.StreamingVersion))
             ctrl.ChangeState<FinishedState>();
         else
             Begin(ctrl);

@@ -39,8 +39,10 @@ public:
     explicit Host(HostOptions options);
     ~Host() override;
 
-    /// Writable; it holds the save.
+    /// Holds the save; see CanWritePersistentFolder.
     const std::filesystem::path& PersistentFolder() const { return options_.persistentFolder; }
+    /// False where the folder could not be made or is read-only: the game then plays on, keeping nothing.
+    bool CanWritePersistentFolder() const { return lock_.Holds(); }
     /// Read-only; what the pack tool made.
     const std::filesystem::path& PackagedFolder() const { return options_.packagedFolder; }
     bool IsHeadless() const { return options_.headless; }

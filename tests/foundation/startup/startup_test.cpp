@@ -150,6 +150,14 @@ TEST_F(Startup, ADamagedPackageStopsWithAMessageThatNamesTheFile) {
     EXPECT_THAT(log.lines.back(), testing::HasSubstr("assetbundles is damaged"));
 }
 
+// As for a user with no home: a file stands where the data folder's parent should be, which stops root as well.
+TEST_F(Startup, ADataFolderThatCannotBeMadeStillOpensTheHall) {
+    Files::Write(data / "home", "");
+    const LogCapture log;
+    Play("hall");
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("cannot be written, so nothing will be saved")));
+}
+
 TEST_F(Startup, TheLobbyWaitsForTheCommonAtlasesAndOnceForEachJadeAtlasOfTheSave) {
     const LogCapture log{LogLevel::Info};
     Play("boot");
