@@ -310,7 +310,8 @@ bool Player::PlayGarden(std::string_view window) {
             return TapPath("VillaLibWnd/m_ObtainFeedBtn", "looks for fish food");
         if (Due("garden koi", kGardenDeedEverySeconds * 2))
             return TapPath("VillaLibWnd/m_OpenFishLevelBtn", "looks at the koi");
-        return false;
+        // With nothing left to do here, back to the hall.
+        return TapPath("VillaLibWnd/m_CloseBtn", "leaves the garden, with nothing to do in");
     }
     if (window == "VillaDetailWnd") {
         // A tree earns for good: it is bought as soon as the gold pays for it, and else saved for.
