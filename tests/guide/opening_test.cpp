@@ -113,8 +113,8 @@ TEST_F(GameTest, TheHintsThatGiveTheBusForNothingHideNotWhatIsOffered) {
     ExpectTheHintClearOf({"TourBusAdvWnd/Poster", "TourBusAdvWnd/m_VisitorText"});
     Play("follow-guide 89\n wait 1\n expect-shown BeginnerGuideWnd/m_Tip");
     // Nor is it taken for the title of the upgrades behind.
-    ExpectTheHintClearOf({"FreeupgradeWnd/Halo", "FreeupgradeWnd/Hint", "ExhibitLevelUpWnd/Root/Plaque",
-                          "ExhibitLevelUpWnd/m_Tabs"});
+    ExpectTheHintClearOf(
+        {"FreeupgradeWnd/Halo", "FreeupgradeWnd/Hint", "ExhibitLevelUpWnd/Root/Plaque", "ExhibitLevelUpWnd/m_Tabs"});
 }
 
 TEST_F(GameTest, TheHintAndRingThatGiveTheMastersHelpForNothingHideNotTheOffer) {
