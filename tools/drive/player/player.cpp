@@ -390,7 +390,11 @@ bool Player::TapNode(Node& node, std::string_view why) {
         unreachable && unreachable->starts_with("is covered by") && Contains(*unreachable, "ExhibitionWnd/") &&
         (Contains(node.Path(), "ExhibitionWnd/SceneUI/") || !node.Path().starts_with("Canvas/"));
     if (unreachable && (unreachable->starts_with("is off the screen") || underHallButtons)) {
-        RunCommand(driver_, fmt::format("reveal \"{}\"", node.Path()));
+        // A drag that cannot bring it out leaves it where it is: the player goes on with something else.
+        try {
+            RunCommand(driver_, fmt::format("reveal \"{}\"", node.Path()));
+        } catch (const DriveError&) {
+        }
         unreachable = WhyUnreachable(node);
     }
     if (unreachable) {
