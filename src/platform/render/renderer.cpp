@@ -23,9 +23,9 @@ constexpr double kShaderTimePeriod = 3600;
 /// mapped on their own, so that a dropped picture gives its memory back. Left to itself, the allocator raises this
 /// bound when the first such block is freed, and from then on keeps their memory in its heaps.
 constexpr int kLargestHeapBlock = 1 << 20;
-/// Software GL bins each frame's triangles in many small blocks and frees them all when the frame is drawn: 5 to 9 MiB
-/// in a 3D view or a busy hall. Fixing the bound above also fixes how much free memory the heap keeps at its end, at
-/// 128 KiB, so that every frame gave those blocks back to the system and faulted them in again. Keep a frame's worth.
+/// Software GL bins each frame's triangles in many small blocks and frees them all when the frame is drawn: up to 9 MiB
+/// in the busiest hall. Fixing the bound above also fixes how much free memory the heap keeps at its end, at 128 KiB,
+/// so that every frame gave those blocks back to the system and faulted them in again. Keep a frame's worth.
 constexpr int kKeptHeapTop = 16 << 20;
 
 Environment EnvironmentOf(const Stage& stage) {
