@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "platform/render/renderer.h"
@@ -26,8 +27,17 @@ double SecondsOf(Work work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Processor seconds that the whole process has spent, in all its threads.
+inline double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 /// Times one drawn frame an iteration, after `step` has moved the game on by a frame, and counts the most draw calls
-/// that a frame took. The first frame, which compiles and uploads, is drawn before and not counted.
+/// that a frame took. The first frame, which compiles and uploads, is drawn before and not counted. Besides, it gives
+/// the processor time of a drawn frame in all threads, software GL's among them, whose share does not grow with the
+/// load of the machine as the time on the clock does.
 template <class Step>
 void MeasureDrawing(benchmark::State& state, Renderer& renderer, Step step) {
     const auto draw = [&] {
@@ -37,12 +47,17 @@ void MeasureDrawing(benchmark::State& state, Renderer& renderer, Step step) {
     draw();
 
     int mostDrawCalls = 0;
+    double drawingProcessor = 0;
     for ([[maybe_unused]] auto iteration : state) {
         step();
+        const double processorBefore = ProcessorSeconds();
         state.SetIterationTime(SecondsOf(draw));
+        drawingProcessor += ProcessorSeconds() - processorBefore;
         mostDrawCalls = std::max(mostDrawCalls, renderer.DrawCalls());
     }
     state.counters["most_draw_calls"] = mostDrawCalls;
+    state.counters["draw_processor_ms"] =
+        benchmark::Counter(drawingProcessor * 1000, benchmark::Counter::kAvgIterations);
 }
 
 } // namespace Quorvane

@@ -13,7 +13,19 @@ protected:
     std::shared_ptr<Mesh> Make(const std::string& shapes) {
         MustPack({{"sprites/A/a.svg", R"(<svg><symbol id="Ring" size="300 240">
                       <rect width="300" height="240" opacity="0.3"/>
-                      <circle cx="120" cy="120" r="75" fill="none" stroke="green" stroke-width="50"/></symbol></svg>)"},
+                      <circle cx="120" cy="120" r="75" fill="none" stroke="green" stroke-width="50"/></symbol>
+                      <symbol id="Rings" size="200 200">
+                      <!-- A ring round a ring round a disc, each ring with a hole. -->
+                      <path fill-rule="evenodd" d="
+                        M0 100a100 100 0 1 0 200 0a100 100 0 1 0 -200 0Z
+                        M30 100a70 70 0 1 0 140 0a70 70 0 1 0 -140 0Z
+                        M50 100a50 50 0 1 0 100 0a50 50 0 1 0 -100 0Z
+                        M75 100a25 25 0 1 0 50 0a25 25 0 1 0 -50 0Z
+                        M90 100a10 10 0 1 0 20 0a10 10 0 1 0 -20 0Z
+                        M94 15a6 6 0 1 0 12 0a6 6 0 1 0 -12 0Z
+                        M177 100a8 8 0 1 0 16 0a8 8 0 1 0 -16 0Z
+                        M95 138a5 5 0 1 0 10 0a5 5 0 1 0 -10 0Z"/>
+                      </symbol></svg>)"},
                   {"models/m.xml", "<Mesh name='M'>" + shapes + "</Mesh>"}});
         return Packaged().Find<Mesh>("M");
     }
@@ -56,6 +68,8 @@ TEST_F(Meshes, BodiesAreClosedAndFaceOutwards) {
         {"<Cylinder radius='1' height='3' sides='48'/>", {2, 3, 2}, 3 * kPi},
         {"<Lathe profile='0 0; 1 0; 1 0; 0 3' sides='48'/>", {2, 3, 2}, kPi},
         {"<Extrude outline='Ring' width='2' depth='0.5'/>", {2, 2, 0.5f}, 0.75f * kPi * 0.5f},
+        {"<Extrude outline='Ring' width='2' depth='0.5' detail='200'/>", {2, 2, 0.5f}, 0.75f * kPi * 0.5f},
+        {"<Extrude outline='Rings' width='2' depth='0.5' detail='120'/>", {2, 2, 0.5f}, 0.695f * kPi * 0.5f},
         {"<Inflate outline='Ring' width='2' depth='0.5'/>", {2, 2, 0.5f}, 0.92f},
     };
     for (const auto& [shape, size, expectedVolume] : cases) {
@@ -74,6 +88,17 @@ TEST_F(Meshes, BodiesAreClosedAndFaceOutwards) {
         EXPECT_NEAR(volume, expectedVolume, 0.04f * expectedVolume);
         EXPECT_LT(glm::distance(mesh->LocalBounds().Size(), size), 0.03f);
     }
+}
+
+TEST_F(Meshes, AFlatOutlineTakesTrianglesForItsRimAndNoneForItsArea) {
+    const auto trianglesAt = [&](int detail) {
+        return Make(fmt::format("<Extrude outline='Ring' width='2' depth='0.5' detail='{}'/>", detail))
+            ->Data()
+            .submeshes[0]
+            .size();
+    };
+    // The rim grows with the detail; a grid over the face would grow with its square.
+    EXPECT_LT(trianglesAt(200), 5 * trianglesAt(50));
 }
 
 TEST_F(Meshes, RocksAreConvexWithNoVertexOnACuttingPlane) {

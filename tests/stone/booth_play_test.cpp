@@ -9,6 +9,9 @@
 #include "garden/villa_lib_proxy.h"
 #include "hall/records/exhibition.h"
 #include "platform/core/text.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "stone/booth/booth_ctrl.h"
 #include "stone/booth/booth_manager.h"
 #include "stone/booth/stone_item_ctrl.h"
 #include "stone/gap_saw/gap_electric_saw_ctrl.h"
@@ -143,6 +146,21 @@ TEST_F(BoothPlay, LeavingAWaitingSawPutsItToRest) {
     EXPECT_TRUE(carrier.IsEnabled());
     Play("tap SliceGapWnd/m_btnBuy");
     EXPECT_FALSE(carrier.IsEnabled());
+}
+
+TEST_F(BoothPlay, OnceTheCurtainIsDownTheCameraSeesItAndNothingBehind) {
+    Play("enter-booth 1");
+    const BoothCtrl& booth = *Booth().pBoothCtrl;
+    const Camera& camera = *booth.areaCamera;
+    const float open = camera.farClip;
+    const float curtain = booth.goBackBgPlane->LocalPosition().z;
+    const float stall = booth.goBgPlane->GetNode().LocalPosition().z;
+
+    Play("tap-stone plain\nuntil SliceGapWnd\nwait 1");
+    EXPECT_GT(camera.farClip, curtain);
+    EXPECT_LT(camera.farClip, stall);
+    Play("tap SliceGapWnd/m_btnBack\nuntil BoothAreaWnd");
+    EXPECT_EQ(camera.farClip, open);
 }
 
 TEST_F(BoothPlay, APlaneThatMissesLeavesTheStoneInHand) {

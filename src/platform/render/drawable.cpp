@@ -2,10 +2,15 @@
 
 #include "platform/core/services.h"
 #include "platform/render/stage.h"
+#include "platform/scene/node.h"
 
 namespace Quorvane {
 
 REGISTER_COMPONENT(SortingGroup);
+
+Vec3 Drawable::Middle() const {
+    return GetNode().Position();
+}
 
 void Drawable::OnEnable() {
     sequence_ = Service<Stage>().Add(*this);

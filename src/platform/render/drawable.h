@@ -31,6 +31,8 @@ public:
     virtual void Draw(DrawList& list) = 0;
     /// Solids are drawn before all else and hide things by depth, not by order.
     virtual bool IsSolid() const { return false; }
+    /// Where a solid stands among the others, nearest first, in world space: the middle of what it draws.
+    virtual Vec3 Middle() const;
 
     /// Rises with each drawable that is enabled. It settles ties, so that equals never flicker.
     uint32_t Sequence() const { return sequence_; }

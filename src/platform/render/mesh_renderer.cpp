@@ -23,6 +23,10 @@ bool MeshRenderer::IsSolid() const {
     return std::ranges::all_of(materials, [](const auto& material) { return !material || material->IsOpaque(); });
 }
 
+Vec3 MeshRenderer::Middle() const {
+    return mesh ? GetNode().ToWorld(mesh->LocalBounds().Center()) : GetNode().Position();
+}
+
 Material& MeshRenderer::OwnMaterial() {
     if (materials.empty() || !materials.front())
         SetMaterial(std::make_shared<Material>());

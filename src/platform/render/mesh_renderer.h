@@ -14,6 +14,8 @@ class MeshRenderer final : public Drawable {
 public:
     void Draw(DrawList& list) override;
     bool IsSolid() const override;
+    /// A mesh may lie well away from its node, as a backdrop behind a camera's pivot does.
+    Vec3 Middle() const override;
 
     /// Its first material, to be changed for this renderer alone: a shared one is replaced by a copy first.
     Material& OwnMaterial();

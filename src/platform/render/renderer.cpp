@@ -23,6 +23,10 @@ constexpr double kShaderTimePeriod = 3600;
 /// mapped on their own, so that a dropped picture gives its memory back. Left to itself, the allocator raises this
 /// bound when the first such block is freed, and from then on keeps their memory in its heaps.
 constexpr int kLargestHeapBlock = 1 << 20;
+/// Software GL bins each frame's triangles in many small blocks and frees them all when the frame is drawn: up to 9 MiB
+/// in the busiest hall. Fixing the bound above also fixes how much free memory the heap keeps at its end, at 128 KiB,
+/// so that every frame gave those blocks back to the system and faulted them in again. Keep a frame's worth.
+constexpr int kKeptHeapTop = 16 << 20;
 
 Environment EnvironmentOf(const Stage& stage) {
     Environment environment;
@@ -40,6 +44,7 @@ Environment EnvironmentOf(const Stage& stage) {
 
 Renderer::Renderer() : device_(std::make_unique<Device>()), list_(std::make_unique<DrawList>()) {
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
 }
 
 Renderer::~Renderer() = default;

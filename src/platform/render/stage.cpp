@@ -42,8 +42,7 @@ struct Entry {
     }
 };
 
-Place PlaceOf(const Sorted& sorted, bool solid, const Mat4& view) {
-    const Vec3 position = sorted.GetNode().Position();
+Place PlaceOf(const Sorted& sorted, Vec3 position, bool solid, const Mat4& view) {
     const float depth = std::round((view * Vec4(position, 1)).z / kDepthStep);
     if (std::isnan(depth))
         return {};
@@ -103,7 +102,9 @@ std::vector<Drawable*> Stage::SeenBy(const Camera& camera) const {
             continue;
         const bool solid = drawable->IsSolid();
         const SortingGroup* group = solid ? nullptr : GroupOf(*drawable);
-        const Place place = group ? PlaceOf(*group, solid, view) : PlaceOf(*drawable, solid, view);
+        const Sorted& sorted = group ? static_cast<const Sorted&>(*group) : *drawable;
+        const Vec3 position = solid ? drawable->Middle() : sorted.GetNode().Position();
+        const Place place = PlaceOf(sorted, position, solid, view);
         entries.push_back({place, 0, drawable->sortingOrder, drawable->Sequence(), drawable, group});
     }
     JoinGroups(entries);

@@ -2,6 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
+#include "platform/render/mesh_renderer.h"
 #include "support/world_test.h"
 
 namespace Quorvane {
@@ -38,6 +39,22 @@ TEST_F(StageTest, PaintsSolidsThenByLayerOrderDepthAndHeight) {
         <SpriteRenderer name="hidden" active="false"/>
     </Node>)");
     EXPECT_THAT(Painted(), ElementsAre("solid", "floor", "high", "high too", "low", "near", "coin", "bubble"));
+}
+
+TEST_F(StageTest, SolidsComeNearestFirstByWhereTheirMeshesLie) {
+    const Ref<Node> workshop = Spawn(R"(<Node name="Workshop">
+        <MeshRenderer name="backdrop" pos="0 0 -1"/>
+        <MeshRenderer name="table" pos="0 0 1"/>
+        <MeshRenderer name="blade"/>
+    </Node>)");
+    const auto triangleAt = [](Vec3 place) {
+        return std::make_shared<Mesh>(
+            MeshData{.vertices = {place - kRight, place + kRight, place + kUp}, .submeshes = {{0, 1, 2}}});
+    };
+    // The backdrop hangs from a pivot in front of the others, as a camera's backdrop does.
+    workshop->Find<MeshRenderer>("backdrop")->mesh = triangleAt({0, 0, 5});
+    workshop->Find<MeshRenderer>("table")->mesh = triangleAt(Vec3(0));
+    EXPECT_THAT(Painted(), ElementsAre("blade", "table", "backdrop"));
 }
 
 TEST_F(StageTest, AGroupPassesBeforeAndBehindThingsAsOne) {

@@ -15,7 +15,7 @@
 namespace Quorvane {
 namespace {
 
-constexpr std::string_view kRecipeVersion = "mesh 1";
+constexpr std::string_view kRecipeVersion = "mesh 2";
 constexpr int kDefaultSides = 24;
 constexpr int kOutlinePixels = 512;
 constexpr int kMostDivisions = 256;

@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "pack/meshes/outline_fill.h"
 #include "pack/meshes/shapes.h"
 
 namespace Quorvane {
@@ -198,6 +199,29 @@ private:
     std::map<std::pair<size_t, size_t>, uint32_t> indices_;
 };
 
+/// A flat face is filled from its rim alone, with the grid's inner points left out: they would only add triangles, as
+/// many as the grid has cells, where the rim needs about as many as it has points.
+void FillFromRim(Face& face) {
+    const std::vector<Vec2> flat(face.points.begin(), face.points.end());
+    const std::vector<uint32_t> triangles = FillOutline(flat, face.rim);
+    constexpr uint32_t kLeftOut = std::numeric_limits<uint32_t>::max();
+    std::vector<uint32_t> kept(face.points.size(), kLeftOut);
+    std::vector<Vec3> points;
+    for (auto& segment : face.rim) {
+        for (uint32_t& point : segment) {
+            if (kept[point] == kLeftOut) {
+                kept[point] = static_cast<uint32_t>(points.size());
+                points.push_back(face.points[point]);
+            }
+            point = kept[point];
+        }
+    }
+    face.triangles.clear();
+    for (const uint32_t corner : triangles)
+        face.triangles.push_back(kept[corner]);
+    face.points = std::move(points);
+}
+
 /// Joins front and back, whose vertices are the face's points twice over.
 void AddWalls(MeshData& mesh, const Face& face) {
     const auto backStart = static_cast<uint32_t>(face.points.size());
@@ -252,9 +276,11 @@ MeshData MakeOutlineBody(const Bitmap& picture, const OutlineBody& body) {
         Inflate(grid, 8 * body.detail);
         Carve(grid, silhouette, body.relief);
     }
-    const Face face(grid);
+    Face face(grid);
     if (face.triangles.empty())
         throw std::runtime_error("the drawing is too thin for its outline: raise detail");
+    if (!isRounded)
+        FillFromRim(face);
 
     MeshData mesh;
     const Vec2 centre = (silhouette.min + silhouette.max) / 2.0f;
