@@ -80,7 +80,8 @@ TEST_F(HallWindow, TheExperimentChoosesTheSpeedUp) {
 
 TEST_F(HallWindow, IsBuiltAgainFromATemplateReadOnce) {
     Play("hall");
-    const std::weak_ptr<Template> read = BundleManager::Instance().LoadBundle<Template>("Single/Windows", Wnd::Exhibition);
+    const std::weak_ptr<Template> read =
+        BundleManager::Instance().LoadBundle<Template>("Single/Windows", Wnd::Exhibition);
     Reopen();
     Play("wait 0.1");
     // The clean-up that the window runs as it opens lets go of every template that nothing holds.
