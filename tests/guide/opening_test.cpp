@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "drive/targets.h"
+#include "platform/render/screen.h"
 #include "platform/scene/layout_rect.h"
 #include "support/game_test.h"
 #include "workshop/carving/carve_window.h"
@@ -69,6 +70,39 @@ TEST_F(GameTest, TheHintToCarveHidesNeitherTheVerdictNorTheWordsOnTheJade) {
     Play("hall guided\n follow-guide 13\n wait 1\n expect-shown BeginnerGuideWnd/m_Tip");
     ExpectTheHintClearOf({"SliceResultWnd/m_txtDesc", "SliceResultWnd/m_JadeColor", "SliceResultWnd/m_JadeQuality",
                           "SliceResultWnd/Star_1", "SliceResultWnd/Star_2", "SliceResultWnd/Star_3"});
+}
+
+/// The hint that points at a stone on the shelves lies over none of the others: its height on the screen stays clear of
+/// every stone's.
+void ExpectTheHintClearOfTheStones() {
+    constexpr int kShelfSlots = 8;
+    constexpr float kCanvasHeight = 2160;
+    constexpr float kHintHeight = 136;
+    constexpr float kStoneHalfHeight = 100;
+    const float screenPerCanvas = Screen::Size().y / kCanvasHeight;
+    const float hintMiddle = ScreenPointOf(Target("BeginnerGuideWnd/m_Tip")).y;
+    int stones = 0;
+    for (int slot = 1; slot <= kShelfSlots; ++slot) {
+        const Ref<Node> stone = FindTarget(fmt::format("StoneSlot_{}/#0", slot));
+        if (!stone)
+            continue;
+        ++stones;
+        const float apart = std::abs(ScreenPointOf(*stone).y - hintMiddle) / screenPerCanvas;
+        EXPECT_GT(apart, kHintHeight / 2 + kStoneHalfHeight) << "slot " << slot;
+    }
+    EXPECT_GT(stones, 1);
+}
+
+TEST_F(GameTest, TheHintsToTakeAStoneFromTheShelvesHideNoneOfTheOthers) {
+    for (const int seed : {1, 2, 3}) {
+        driver.Options().seed = seed;
+        Play("restart\n hall guided\n follow-guide 6\n wait 1\n expect-shown BeginnerGuideWnd/m_Tip");
+        ExpectTheHintClearOfTheStones();
+    }
+    Play(
+        "restart\n hall\n lesson 91\n enter-booth 16 paired\n follow-guide 93\n wait 1\n expect-shown "
+        "BeginnerGuideWnd/m_Tip");
+    ExpectTheHintClearOfTheStones();
 }
 
 TEST_F(GameTest, TheHintToBuyTheLitStoneHidesNotTheTorchsVerdict) {

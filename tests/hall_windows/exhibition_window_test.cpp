@@ -1,11 +1,13 @@
 #include "drive/targets.h"
 #include "foundation/records/calendar.h"
+#include "foundation/resources/bundle_manager.h"
 #include "foundation/tables/config.h"
 #include "foundation/ui/ui_manager.h"
 #include "hall/exhibition_ctrl.h"
 #include "hall/tables/exhibition_table_ctrl.h"
 #include "hall_windows/main/entry_pop_ups.h"
 #include "platform/core/format.h"
+#include "platform/scene/template.h"
 #include "platform/ui/slider.h"
 #include "stone/records/stone_rows.h"
 #include "support/game_test.h"
@@ -74,6 +76,17 @@ TEST_F(HallWindow, TheExperimentChoosesTheSpeedUp) {
         EXPECT_EQ(IsShown(FindTarget("m_ASpeedUp")), kind == 0) << kind;
         EXPECT_EQ(IsShown(FindTarget("m_SpeedUp")), kind == 1) << kind;
     }
+}
+
+TEST_F(HallWindow, IsBuiltAgainFromATemplateReadOnce) {
+    Play("hall");
+    const std::weak_ptr<Template> read =
+        BundleManager::Instance().LoadBundle<Template>("Single/Windows", Wnd::Exhibition);
+    Reopen();
+    Play("wait 0.1");
+    // The clean-up that the window runs as it opens lets go of every template that nothing holds.
+    EXPECT_FALSE(read.expired());
+    EXPECT_TRUE(FindTarget("ExhibitionWnd/m_LevelUpBtn"));
 }
 
 TEST_F(HallWindow, ALaterRoomHintsOnceAtItsLowestTableThatCanRise) {

@@ -17,8 +17,11 @@ namespace {
 /// These are needed before any bundle can be read.
 constexpr std::string_view kBuiltInWindows[] = {Wnd::Loading, Wnd::AntiAddiction, Wnd::UserAgreement};
 
+/// Each window has a bundle of its own in this folder.
+constexpr std::string_view kWindowFolder = "Single/Windows";
+
 std::string BundleOfWindow(std::string_view name) {
-    return Format("Single/Windows/{0}.{1}", name, Util::BUNDLE_VARIANT);
+    return Format("{0}/{1}.{2}", kWindowFolder, name, Util::BUNDLE_VARIANT);
 }
 
 Ref<Node> InstantiateBuiltIn(const std::string& path) {
@@ -132,6 +135,13 @@ void UIManager::CloseWnd(std::string name) {
 void UIManager::HideWnd(std::string_view mediatorName) {
     if (const Ref<Node> window = FindWnd(mediatorName))
         window->GetComponent<UIBase>()->Hide();
+}
+
+void UIManager::KeepTemplate(std::string_view mediatorName) {
+    if (mKeptTemplates.contains(mediatorName))
+        return;
+    if (auto source = BundleManager::Instance().LoadBundle<Template>(kWindowFolder, mediatorName))
+        mKeptTemplates.emplace(mediatorName, std::move(source));
 }
 
 Ref<Node> UIManager::FindWnd(std::string_view mediatorName) const {

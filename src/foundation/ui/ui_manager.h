@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 namespace Quorvane {
 
 class Camera;
+class Template;
 
 /// Owns the canvas, and opens and closes every window by its name.
 class UIManager final : public SingletonForMono<UIManager> {
@@ -40,6 +42,10 @@ public:
     /// Keeps the window loaded when it closes.
     void AddToDontDestory(std::string_view mediatorName) { mDontDestory.emplace(mediatorName); }
 
+    /// Holds the window's template for the rest of the run, for a window that is built anew at each of many openings.
+    /// Once nothing holds it, the memory clean-up lets it go, and the next opening reads it all again.
+    void KeepTemplate(std::string_view mediatorName);
+
     /// Whether the middle of the screen lies under some widget.
     bool CheckScreenCover() const;
 
@@ -67,6 +73,7 @@ private:
     Windows mExistMediators;
     Windows mPreloadingMediators;
     std::set<std::string, std::less<>> mDontDestory;
+    std::map<std::string, std::shared_ptr<const Template>, std::less<>> mKeptTemplates;
     Ref<Camera> mUICamera;
     Ref<Camera> mBGCamera;
     Ref<Node> UILock;

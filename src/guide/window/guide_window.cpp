@@ -3,6 +3,7 @@
 #include "foundation/localization/locale_manager.h"
 #include "foundation/sound/play_sound_manager.h"
 #include "foundation/ui/ui_helper.h"
+#include "foundation/ui/ui_manager.h"
 #include "guide/records/guide_step.h"
 #include "guide/window/cycle_target_ctrl.h"
 #include "guide/window/master_figures.h"
@@ -36,6 +37,8 @@ constexpr float kHighestHint = 800;
 constexpr float kHintHeightOverDrags = 540;
 /// The name of a window's node that marks where the hint goes when the guide points into that window.
 constexpr std::string_view kHintPlace = "GuideHintPlace";
+/// The same, kept by a window that stands over an area, for the hint of a target in the area's scene.
+constexpr std::string_view kSceneHintPlace = "SceneHintPlace";
 
 /// The hand reaches in from the lower right, unless it has no room there.
 Vec3 HandMirroring(Vec2 target) {
@@ -51,6 +54,18 @@ Ref<Node> HintPlaceFor(Ref<Node> target) {
     for (Ref<Node> holder = target; holder; holder = holder->Parent()) {
         if (const Ref<Node> place = holder->Find(kHintPlace))
             return place;
+    }
+    return {};
+}
+
+/// The place that the open window just under the guide's keeps for a target in the scene that it stands over.
+Ref<Node> SceneHintPlaceUnder(const Node& guideWindow) {
+    const Ref<Node> layer = guideWindow.Parent();
+    for (int index = guideWindow.SiblingIndex() - 1; layer && index >= 0; --index) {
+        const Ref<Node> window = layer->Child(index);
+        // A window that has just been closed stays until the frame ends.
+        if (window->IsActive() && UIManager::Instance().FindWnd(window->Name()) == window)
+            return window->Find(kSceneHintPlace);
     }
     return {};
 }
@@ -173,7 +188,9 @@ void UI_BeginnerGuideLogic::ShowPointer(const PBeginnerGuide& step, Vec3 positio
     m_Tip->SetActive(!step.tip.empty());
     m_TipText->SetText(LocaleManager::GetTableTranslateString(step, "tip"));
     float height = gesture == kTap ? HintHeightBeside(place) : kHintHeightOverDrags;
-    if (const Ref<Node> kept = HintPlaceFor(args[0].As<Ref<Node>>())) {
+    const Ref<Node> target = args[0].As<Ref<Node>>();
+    const Ref<Node> kept = target ? HintPlaceFor(target) : SceneHintPlaceUnder(GetNode());
+    if (kept) {
         Arranger::ArrangeNow(*kept->Parent());
         height = m_Tip->GetNode().Parent()->ToLocal(kept->Position()).y;
     }

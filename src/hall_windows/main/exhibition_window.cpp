@@ -57,6 +57,8 @@ void UI_ExhibitionLogic::Ready() {
 void UI_ExhibitionLogic::OnInitContext() {
     Player().dailyVariableInit();
     InitExhibition();
+    // Every return to the hall builds this window anew: the clean-up below would throw its template away each time.
+    UIManager::Instance().KeepTemplate(Wnd::Exhibition);
     Util::ClearMemory();
 }
 
