@@ -178,10 +178,6 @@ bool Tween::IsRunning() const {
     return run && run->state == TweenRun::State::Running && run->node;
 }
 
-void Tween::Kill() const {
-    Edit([](TweenRun& run) { run.state = TweenRun::State::Killed; });
-}
-
 void Tween::KillAllOf(Ref<Node> node) {
     for (const auto& run : Service<TweenSystem>().runs)
         run->KillAllOf(node);

@@ -60,8 +60,6 @@ public:
     Tween OnComplete(Action action) const;
 
     bool IsRunning() const;
-    /// Stops where it is, without completing.
-    void Kill() const;
     /// Kills the tweens and sequences of this node, also where they are steps of a sequence.
     static void KillAllOf(Ref<Node> node);
     /// Plays every running tween again from its starting value, delay included.

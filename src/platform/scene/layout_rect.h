@@ -28,7 +28,6 @@ public:
     /// Leaves the anchors as they are.
     void SetSize(Vec2 size);
     void SetWidth(float width) { SetSize({width, size_.y}); }
-    void SetHeight(float height) { SetSize({size_.x, height}); }
 
     /// Fills the parent but for these margins.
     void Stretch(float left, float top, float right, float bottom);

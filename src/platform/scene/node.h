@@ -178,7 +178,6 @@ public:
     Vec3 Scale() const;
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
-    void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
 
     Vec3 Right() const { return Rotation() * kRight; }
     Vec3 Up() const { return Rotation() * kUp; }

@@ -15,7 +15,6 @@ public:
     /// Raises nothing, and is not held to `maxLength`.
     void SetText(std::string text);
 
-    bool IsEditing() const { return editing_; }
     void BeginEditing();
     void EndEditing();
 

@@ -234,6 +234,21 @@ TEST_F(FullDisk, ThePlayerIsToldOnceThatNothingIsSavedAndAgainWhenItIsAndFailsOn
     std::filesystem::remove(draft);
 }
 
+// A folder where the draft belongs fails neither for space nor for permission: the player hears only that the save
+// cannot be written, and the save on disk stays the last one that was.
+TEST_F(FullDisk, AnyOtherFailureIsToldPlainlyAndLeavesTheLastSaveWhole) {
+    const std::filesystem::path save = data.Path() / "player.dt";
+    LogCapture log(LogLevel::Error);
+    Play("hall\nput CurrentExhibition.Gold 4321\nwait 11");
+    std::filesystem::create_directory(data.Path() / "player.dt.tmp");
+    Play(
+        "put CurrentExhibition.Gold 4322\n"
+        "until MessageWnd 11\n"
+        "expect-text MessageWnd/m_Message 存档无法写入*");
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("Is a directory")));
+    EXPECT_EQ(UserManager::ReadSave(Files::Read(save))->CurrentExhibition.Gold, 4321);
+}
+
 TEST_F(Saving, AStartWithoutNetworkLogsInWhenItComesAndKeepsTheUserIdWhenItGoes) {
     const std::string certificate = data / "backend.pem";
     WriteCertificate(certificate);
