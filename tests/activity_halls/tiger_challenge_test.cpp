@@ -6,7 +6,6 @@
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/util.h"
-#include "platform/ui/image.h"
 #include "stone/booth/booth_manager.h"
 #include "stone/booth/stone_item_ctrl.h"
 #include "support/game_test.h"
@@ -49,7 +48,9 @@ TEST_F(TigerChallenge, EveryStoneIsCutOnceAndOnlyAfterTheGuess) {
     }
 
     const Ref<Node> number = UIManager::Instance().FindWnd(Wnd::TigerGame)->Find("m_Preview/m_Round");
-    EXPECT_EQ(number->FindAllInChildren<Image>().size(), 4) << "two digits between two words, and no older ones";
+    const auto shown =
+        std::ranges::count_if(number->Children(), [](const Ref<Node>& part) { return part->IsActive(); });
+    EXPECT_EQ(shown, 4) << "two digits between two words, and no older ones";
 }
 
 // A stage may leave its opponent out, and then nobody reacts to a right guess.

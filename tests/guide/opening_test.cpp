@@ -3,6 +3,7 @@
 #include "drive/targets.h"
 #include "platform/scene/layout_rect.h"
 #include "support/game_test.h"
+#include "workshop/carving/carve_window.h"
 
 namespace Quorvane {
 namespace {
@@ -17,16 +18,44 @@ Rect CanvasRect(const Node& widget) {
     return {glm::min(one, other), glm::max(one, other)};
 }
 
-TEST_F(GameTest, TheCircleAroundTheFirstTicketLeavesTheBoothsIncomeReadable) {
-    Play("hall guided\n follow-guide 4\n wait 1");
+/// The guide's ring around its target leaves these readable.
+void ExpectTheRingClearOf(std::initializer_list<const char*> paths) {
     const Rect ring = CanvasRect(Target("BeginnerGuideWnd/m_Cycle/Image"));
     // The drawn ring, with its glow, fills 105 of the 130 that its picture reaches from the middle.
     const float reach = ring.Width() / 2 * 105 / 130;
-    for (const char* path : {"m_Basic/Desc/Text", "m_Basic/Desc/TicketIncome"}) {
+    for (const char* path : paths) {
         const Rect words = CanvasRect(Target(path));
         const Vec2 nearest = glm::clamp(ring.Center(), words.min, words.max);
         EXPECT_GT(glm::distance(nearest, ring.Center()), reach) << path;
     }
+}
+
+TEST_F(GameTest, TheCircleAroundTheFirstTicketLeavesTheBoothsIncomeReadable) {
+    Play("hall guided\n follow-guide 4\n wait 1");
+    ExpectTheRingClearOf({"m_Basic/Desc/Text", "m_Basic/Desc/TicketIncome"});
+}
+
+TEST_F(GameTest, LettingGoWhereTheGuidesHandStopsLaysTheBracelet) {
+    Play("hall guided\n follow-guide 14\n wait 0.5");
+    // Over more than one round of the gesture, the hand's picture comes nearest to the entry where it rests, and goes
+    // farthest where it lets go.
+    const Vec2 entry = ScreenPointOf(Target("BeginnerGuideWnd/m_Finger"));
+    const auto hand = [] { return ScreenPointOf(Target("BeginnerGuideWnd/m_Finger/Gesture/Hand")); };
+    Vec2 rest = hand();
+    Vec2 reach = rest;
+    for (int look = 0; look < 40; ++look) {
+        Play("wait 0.05");
+        const Vec2 now = hand();
+        if (glm::distance(now, entry) < glm::distance(rest, entry))
+            rest = now;
+        if (glm::distance(now, entry) > glm::distance(reach, entry))
+            reach = now;
+    }
+    driver.Press(entry);
+    driver.MoveTo(entry + reach - rest, 0.8);
+    driver.Release();
+    Play("wait 0.5");
+    EXPECT_FALSE(Target("CarveWnd").GetComponent<UI_CarveLogic>()->CarveStyleList.empty());
 }
 
 /// The pointer's hint line lies over none of these.
@@ -83,12 +112,15 @@ TEST_F(GameTest, TheHintsThatGiveTheBusForNothingHideNotWhatIsOffered) {
     )");
     ExpectTheHintClearOf({"TourBusAdvWnd/Poster", "TourBusAdvWnd/m_VisitorText"});
     Play("follow-guide 89\n wait 1\n expect-shown BeginnerGuideWnd/m_Tip");
-    ExpectTheHintClearOf({"FreeupgradeWnd/Halo", "FreeupgradeWnd/Hint"});
+    // Nor is it taken for the title of the upgrades behind.
+    ExpectTheHintClearOf(
+        {"FreeupgradeWnd/Halo", "FreeupgradeWnd/Hint", "ExhibitLevelUpWnd/Root/Plaque", "ExhibitLevelUpWnd/m_Tabs"});
 }
 
-TEST_F(GameTest, TheHintThatGivesTheMastersHelpForNothingHidesNotTheMaster) {
+TEST_F(GameTest, TheHintAndRingThatGiveTheMastersHelpForNothingHideNotTheOffer) {
     Play("hall\n lesson 73\n enter-booth 25\n follow-guide 75\n wait 1\n expect-shown BeginnerGuideWnd/m_Tip");
     ExpectTheHintClearOf({"PopStoneHelpWnd/Halo", "PopStoneHelpWnd/Words"});
+    ExpectTheRingClearOf({"PopStoneHelpWnd/Words", "PopStoneHelpWnd/m_txtCount"});
 }
 
 TEST_P(GuidedOpening, LeadsFromAnEmptyFolderThroughTheFirstCoin) {

@@ -20,6 +20,7 @@
 #include "platform/core/text.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/world.h"
+#include "platform/ui/button.h"
 #include "stone/booth/booth_manager.h"
 #include "stone/booth/stone_item_ctrl.h"
 
@@ -261,7 +262,9 @@ bool Player::ChooseBooth() {
     viewedTable_ = 0;
     const auto affordable = [](std::string_view booth, int purse) -> Ref<Node> {
         const Ref<Node> buy = FindTarget(fmt::format("ExhibitTableOptionsWnd/{}/Buy", booth));
-        if (!buy || WhyUnreachable(*buy))
+        const Ref<Button> button = buy ? buy->GetComponent<Button>() : Ref<Button>();
+        // The top booth's ticket is in diamonds, and its button is greyed while they do not pay for it.
+        if (!buy || WhyUnreachable(*buy) || (button && !button->interactable))
             return {};
         const std::optional<int> price = LastNumber(TextOf(*buy));
         return !price || *price <= purse ? buy : Ref<Node>();
@@ -269,7 +272,8 @@ bool Player::ChooseBooth() {
     if (table) {
         const int purse = Spendable();
         for (int grade = std::ssize(kBoothsByGrade); grade > table->Level; --grade) {
-            if (const Ref<Node> buy = affordable(kBoothsByGrade[grade - 1], purse))
+            const bool inDiamonds = grade >= UExhibitionTable::kDiamondLevel;
+            if (const Ref<Node> buy = affordable(kBoothsByGrade[grade - 1], inDiamonds ? Hall().diamond : purse))
                 return TapNode(*buy, "enters a booth from");
         }
         for (std::string_view booth : {"m_CollectBooth", "m_SpecialBooth"}) {
@@ -390,7 +394,11 @@ bool Player::TapNode(Node& node, std::string_view why) {
         unreachable && unreachable->starts_with("is covered by") && Contains(*unreachable, "ExhibitionWnd/") &&
         (Contains(node.Path(), "ExhibitionWnd/SceneUI/") || !node.Path().starts_with("Canvas/"));
     if (unreachable && (unreachable->starts_with("is off the screen") || underHallButtons)) {
-        RunCommand(driver_, fmt::format("reveal \"{}\"", node.Path()));
+        // A drag that cannot bring it out leaves it where it is: the player goes on with something else.
+        try {
+            RunCommand(driver_, fmt::format("reveal \"{}\"", node.Path()));
+        } catch (const DriveError&) {
+        }
         unreachable = WhyUnreachable(node);
     }
     if (unreachable) {

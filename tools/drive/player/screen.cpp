@@ -75,7 +75,8 @@ std::string TopWindow() {
 std::vector<Ref<Collider2D>> HallColliders(std::string_view layer) {
     std::vector<Ref<Collider2D>> found;
     for (const Ref<Collider2D>& collider : World::Current().FindComponents<Collider2D>()) {
-        if (collider->GetNode().GetLayer() == layer && IsShown(collider->GetNode()))
+        // A coin on its way to the purse has its collider off, and a tap there falls through to the table under it.
+        if (collider->IsEnabled() && collider->GetNode().GetLayer() == layer && IsShown(collider->GetNode()))
             found.push_back(collider);
     }
     return found;

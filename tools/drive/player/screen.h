@@ -32,7 +32,7 @@ std::vector<Ref<Node>> DialogWidgets();
 /// The window over the hall's own that a finger reaches first; empty when the hall alone is there.
 std::string TopWindow();
 
-/// The shown colliders of the hall's scene on a layer.
+/// The shown colliders of the hall's scene on a layer that take taps.
 std::vector<Ref<Collider2D>> HallColliders(std::string_view layer);
 
 /// Shown, and reachable by a finger.
