@@ -10,6 +10,7 @@
 namespace Quorvane {
 
 class Arrow;
+class Collider2D;
 class ExhibitionBuildingCtrl;
 class ExhibitionRoomCtrl;
 class ExhibitionTableCtrl;
@@ -33,6 +34,8 @@ public:
     void PickupGold(Ref<Node> hitTrans, bool click);
     /// Takes up to `stealCount` of the coins near a thief, and says what they were worth.
     int StealGold(Ref<Node> thief, int stealCount);
+    /// What a tap at a point of the screen lands on in the hall: the nearest of what takes taps, or nothing.
+    static Ref<Collider2D> TapTarget(Vec2 screenPoint);
 
     /// Where a walker of the main (0) or extended (1) street appears or leaves.
     Ref<Node> RandomStreetPoint(int expand) const;

@@ -25,19 +25,6 @@ using namespace Const;
 
 constexpr float kGmHoldSeconds = 5;
 
-Ref<Collider2D> PickTapTarget(Vec2 screenPoint) {
-    const Camera& camera = RTCamera::CameraOf(RTCameraType::Exhibition);
-    if (!Rect{Vec2(0), camera.PictureSize()}.Contains(screenPoint))
-        return {};
-    const Ray ray = camera.ScreenToRay(screenPoint);
-    // The thief wades through coins, which are drawn over him and would take the taps that are meant for him.
-    if (const Ref<Collider2D> thief = Physics2D::Pick(ray, LAYER_THIEF))
-        return thief;
-    return Physics2D::Pick(
-        ray, {LAYER_REPAIR_BTN, LAYER_GOLD, LAYER_EXHIBITION_TABLE, LAYER_SWEEP_BOT, LAYER_DIG_SHOP, LAYER_DIG_WUNIU,
-              LAYER_TIGER, LAYER_FOUNTAIN, LAYER_UNLOCKDOOR, LAYER_SPECIALGIFT, LAYER_BLESSINGBAG});
-}
-
 /// Calls a method of the node's `T`, when it has one.
 template <class T, class Method>
 void Tell(const Node& node, Method method) {
@@ -52,10 +39,23 @@ void OpenRepair(const ExhibitionTableCtrl& table) {
 
 } // namespace
 
+Ref<Collider2D> ExhibitionCtrl::TapTarget(Vec2 screenPoint) {
+    const Camera& camera = RTCamera::CameraOf(RTCameraType::Exhibition);
+    if (!Rect{Vec2(0), camera.PictureSize()}.Contains(screenPoint))
+        return {};
+    const Ray ray = camera.ScreenToRay(screenPoint);
+    // The thief wades through coins, which are drawn over him and would take the taps that are meant for him.
+    if (const Ref<Collider2D> thief = Physics2D::Pick(ray, LAYER_THIEF))
+        return thief;
+    return Physics2D::Pick(
+        ray, {LAYER_REPAIR_BTN, LAYER_GOLD, LAYER_EXHIBITION_TABLE, LAYER_SWEEP_BOT, LAYER_DIG_SHOP, LAYER_DIG_WUNIU,
+              LAYER_TIGER, LAYER_FOUNTAIN, LAYER_UNLOCKDOOR, LAYER_SPECIALGIFT, LAYER_BLESSINGBAG});
+}
+
 void ExhibitionCtrl::HandleFingerTap(const Finger& finger) {
     if (finger.overUi || !RTCamera::IsOn(RTCameraType::Exhibition))
         return;
-    if (const Ref<Collider2D> hit = PickTapTarget(finger.position))
+    if (const Ref<Collider2D> hit = TapTarget(finger.position))
         RouteTap(hit->GetNode());
 }
 

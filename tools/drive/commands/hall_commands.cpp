@@ -50,12 +50,14 @@ DRIVE_COMMAND(Furnish, "furnish ROOMS LEVEL") {
     MarkSaveChanged();
 }
 
-// Lays coins in a row before the table of that id.
-DRIVE_COMMAND(Coins, "coins TABLE COUNT") {
+// Lays coins in a row before the table of that id, or from a point given in the table's own units.
+DRIVE_COMMAND(Coins, "coins TABLE COUNT [X Y]") {
     driver.GetGame();
+    const float x = words.NumberOr(2, 0.9f);
+    const float y = words.NumberOr(3, -0.8f);
     for (const Ref<ExhibitionTableCtrl>& table : ExhibitionCtrl::Instance().TableList) {
         for (int i = 0; table->pTable->id == words.Number(0) && i < words.Number(1); ++i)
-            NewCoin(table->awardGoldTrans, table->GetNode().ToWorld({0.9f + 0.2f * i, -0.8f, 0}));
+            NewCoin(table->awardGoldTrans, table->GetNode().ToWorld({x + 0.2f * i, y, 0}));
     }
 }
 

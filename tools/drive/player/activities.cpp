@@ -257,7 +257,9 @@ bool Player::PlayFiveBull(std::string_view window) {
                 return TapNode(*fighting, "goes to the challenge's table from");
             const Ref<Node> start = card->Find("UnFight");
             const bool collected = IsShown(card->Find("CollectAll"));
-            if (!collected && IsReachable(start) && IsDue("five-bull challenge", kStageEverySeconds))
+            // One that it cannot start yet, it looks at again only after as long as a challenge waits.
+            if (!collected && IsReachable(start) && IsDue("five-bull challenge", kStageEverySeconds) &&
+                Due("five-bull look", kStageEverySeconds))
                 return TapNode(*start, "looks at a challenge in");
         }
         return false;

@@ -182,6 +182,8 @@ bool Player::HandleDialog() {
         return Upgrade(widgets);
     if (window == "ExhibitTableOptionsWnd")
         return ChooseBooth();
+    if (window == "RepairTableWnd" && Repair())
+        return true;
     const bool leave = sameScreenDeeds_ > kDeedsBeforeLeaving || homeward_;
     // A video closed early gives nothing.
     if (window == "PlaceholderVideoWnd" && !leave)
@@ -288,6 +290,13 @@ bool Player::ChooseBooth() {
     return TapPath("ExhibitTableOptionsWnd/m_CloseBtn", "closes the table");
 }
 
+/// A broken table is mended for free whenever the repairs' cool-down allows it, before any video.
+bool Player::Repair() {
+    const Ref<Node> free = FindTarget("RepairTableWnd/m_RepairBtn");
+    const Ref<Button> button = free ? free->GetComponent<Button>() : Ref<Button>();
+    return button && button->interactable && TapNode(*free, "repairs the table from");
+}
+
 bool Player::ActInHall() {
     if (!IsShownWindow(Wnd::Exhibition) || IsShownWindow("TransitionPanel") || !DialogWidgets().empty())
         return false;
@@ -298,7 +307,9 @@ bool Player::ActInHall() {
 bool Player::PickUpCoin() {
     for (const char* layer : {Const::LAYER_GOLD, Const::LAYER_SPECIALGIFT, Const::LAYER_BLESSINGBAG}) {
         for (const Ref<Collider2D>& coin : HallColliders(layer)) {
-            if (!WhyUnreachable(coin->GetNode())) {
+            // A coin that lies under something else, such as a broken table's repair button, is not in reach: a tap
+            // there opens what covers it.
+            if (!WhyUnreachable(coin->GetNode()) && ExhibitionCtrl::TapTarget(ScreenPointOf(coin->GetNode())) == coin) {
                 driver_.Tap(ScreenPointOf(coin->GetNode()));
                 return true;
             }
@@ -331,6 +342,12 @@ bool Player::FillTable() {
         const std::string what = fmt::format("table {}", table->pTable->id);
         if (!IsDue(fmt::format("nothing for {}", what), kTablePassedOverSeconds) || !Due(what, empty ? 20 : 180))
             continue;
+        // A broken table opens nothing until it is mended: the player taps its repair bubble instead.
+        if (record->Status == UExhibitionTable::kBroken) {
+            if (IsShown(table->repairBtnTrans) && TapNode(*table->repairBtnTrans, "mends " + what))
+                return true;
+            continue;
+        }
         const Ref<Node> spot = table->GetNode().Find("Table");
         if (spot && TapNode(*spot, "looks at " + what)) {
             viewedTable_ = table->pTable->id;

@@ -39,6 +39,7 @@ private:
     bool HandleStoneRoad();
     bool ActInHall();
     bool ChooseBooth();
+    bool Repair();
 
     /// The side areas' own games, in activities.cpp: each acts on a window of its area, or leaves it to the rest.
     bool PlayActivity();
