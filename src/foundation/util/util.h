@@ -69,7 +69,7 @@ void SetParent(Ref<Node> child, Ref<Node> parent);
 /// Sizes an image to its sprite's proportions inside a box.
 void ScaleIcon(Ref<Image> icon, float destWidth, float destHeight);
 
-/// Lets go of the assets that nothing uses.
+/// Lets go of the assets that nothing uses, over the next few frames.
 void ClearMemory();
 
 /// Glides a camera to a point. The screen is locked until 0.1 s after it arrives, and then `callback` runs.

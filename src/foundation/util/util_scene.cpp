@@ -29,7 +29,7 @@ void ScaleIcon(Ref<Image> icon, float destWidth, float destHeight) {
 }
 
 void ClearMemory() {
-    Service<Resources>().ReleaseUnused();
+    Service<Resources>().ReleaseUnusedGradually();
 }
 
 Routine MoveCamera(Ref<Camera> camera, Vec3 endPosition, float time, Action callback) {

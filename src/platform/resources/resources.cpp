@@ -11,6 +11,13 @@
 namespace Quorvane {
 namespace {
 
+/// About a quarter of a millisecond of templates let go, on average.
+constexpr size_t kBundlesReleasedAFrame = 8;
+
+bool IsUnused(const std::pair<const std::string, std::shared_ptr<Bundle>>& opened) {
+    return opened.second.use_count() == 1 && !opened.second->IsInUse();
+}
+
 bool IsFile(const std::filesystem::path& path) {
     std::error_code unreadable;
     return std::filesystem::is_regular_file(path, unreadable);
@@ -18,7 +25,24 @@ bool IsFile(const std::filesystem::path& path) {
 
 } // namespace
 
+class Resources::GradualRelease final : public System {
+public:
+    explicit GradualRelease(Resources& owner) : System(FramePhase::EndOfFrame), owner_(owner) {}
+
+    void Step() override {
+        if (pending)
+            pending = owner_.ReleaseSomeUnused(kBundlesReleasedAFrame);
+    }
+
+    bool pending = false;
+
+private:
+    Resources& owner_;
+};
+
 Resources::Resources() : Resources(Service<Host>().PackagedFolder()) {}
+
+Resources::~Resources() = default;
 
 Resources::Resources(std::filesystem::path packagedFolder) : packagedFolder_(std::move(packagedFolder)) {
     // The world owns this service already, so its second name owns nothing.
@@ -43,11 +67,31 @@ std::shared_ptr<Bundle> Resources::Open(const std::filesystem::path& file) {
 
 void Resources::ReleaseUnused() {
     // A template that goes may have been the last holder of a mesh or a material.
-    const auto isUnused = [](const auto& opened) {
-        return opened.second.use_count() == 1 && !opened.second->IsInUse();
-    };
-    while (std::erase_if(opened_, isUnused) > 0) {
+    while (std::erase_if(opened_, IsUnused) > 0) {
     }
+}
+
+void Resources::ReleaseUnusedGradually() {
+    if (!World::Exists()) {
+        ReleaseUnused();
+        return;
+    }
+    if (!gradualRelease_)
+        gradualRelease_ = std::make_unique<GradualRelease>(*this);
+    gradualRelease_->pending = true;
+}
+
+bool Resources::ReleaseSomeUnused(size_t most) {
+    size_t released = 0;
+    for (auto opened = opened_.begin(); opened != opened_.end() && released < most;) {
+        if (IsUnused(*opened)) {
+            opened = opened_.erase(opened);
+            ++released;
+        } else {
+            ++opened;
+        }
+    }
+    return released > 0;
 }
 
 void Resources::Release(std::string_view path) {

@@ -22,6 +22,7 @@ public:
     /// Reads the host's packaged folder.
     Resources();
     explicit Resources(std::filesystem::path packagedFolder);
+    ~Resources() override;
 
     /// The built-in resource at a path such as "Locale/CN". Null when there is none; a damaged one is logged too.
     template <class T>
@@ -49,6 +50,9 @@ public:
 
     /// Forgets the bundles of which nothing is held.
     void ReleaseUnused();
+    /// The same, a few bundles at the end of each frame from this one on, so that no frame pays for all of them:
+    /// coming back to the hall lets go of every window opened on the way. At once when there is no world.
+    void ReleaseUnusedGradually();
 
     /// Forgets one built-in resource, whose file then takes no memory once the asset is no longer held.
     void Release(std::string_view path);
@@ -59,12 +63,17 @@ public:
     std::function<void(const std::string& tag, const AtlasReceiver& receiver)> atlasRequested;
 
 private:
+    class GradualRelease;
+
+    /// Forgets up to `most` unused bundles; false when there were none.
+    bool ReleaseSomeUnused(size_t most);
     std::shared_ptr<Asset> LoadBuiltIn(std::string_view kind, std::string_view path);
     std::shared_ptr<SpriteAtlas> LoadAtlas(const std::string& bundleName, const std::string& tag);
 
     std::filesystem::path packagedFolder_;
     std::filesystem::path updateFolder_;
     std::map<std::string, std::shared_ptr<Bundle>> opened_;
+    std::unique_ptr<GradualRelease> gradualRelease_;
 };
 
 } // namespace Quorvane

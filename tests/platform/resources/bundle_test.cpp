@@ -71,5 +71,17 @@ TEST_F(Bundles, AssetsAreDecodedOnceAndReleasedOnlyWhenNothingHoldsThem) {
     EXPECT_TRUE(tile.expired());
 }
 
+TEST_F(Bundles, AGradualReleaseLetsGoInTheFramesThatFollow) {
+    std::shared_ptr<Template> floor = Packaged().Load<Template>("Floor");
+    const std::weak_ptr<Mesh> tile = Packaged().Find<Mesh>("Tile");
+    floor = nullptr;
+    Packaged().ReleaseUnusedGradually();
+    EXPECT_FALSE(tile.expired()) << "nothing goes within the call";
+
+    // The template held the mesh, so its bundle goes a frame after the template's.
+    Frames(3);
+    EXPECT_TRUE(tile.expired());
+}
+
 } // namespace
 } // namespace Quorvane
