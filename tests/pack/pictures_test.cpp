@@ -56,7 +56,8 @@ TEST_F(Pictures, RasterScaleChangesTexelsButNotMeasures) {
     MustPack({{"sprites/A/a.svg", R"(<svg ppu="50">
                   <symbol id="Tree" viewBox="-100 -300 200 400" pivot="origin" border="10 20" scale="0.25"/>
                   <symbol id="Sky" size="1080 2160"/></svg>)"},
-              {"textures/t.svg", R"(<svg><symbol id="Grain" size="64 32" wrap="repeat"/></svg>)"}});
+              {"textures/t.svg", R"(<svg><symbol id="Grain" size="64 32" wrap="repeat">
+                  <rect width="64" height="8" fill="#FF0000"/></symbol></svg>)"}});
     const auto tree = Packaged().Find<Sprite>("Tree");
     EXPECT_EQ(tree->region.width, 50);
     EXPECT_EQ(tree->WorldSize(), Vec2(4, 8));
@@ -68,6 +69,9 @@ TEST_F(Pictures, RasterScaleChangesTexelsButNotMeasures) {
     const auto grain = Packaged().Find<Texture>("Grain");
     EXPECT_TRUE(grain->repeats);
     EXPECT_EQ(grain->Pixels().width, 64);
+    Bitmap flipped = grain->Pixels();
+    flipped.FlipRows();
+    EXPECT_TRUE(flipped.bytes == grain->Pixels(RowOrder::BottomUp).bytes);
 }
 
 TEST_F(Pictures, SpritesThatOverflowAPageKeepTheirOwnPixelsRightUpToTheirPadding) {
@@ -83,6 +87,13 @@ TEST_F(Pictures, SpritesThatOverflowAPageKeepTheirOwnPixelsRightUpToTheirPadding
         EXPECT_EQ(ColourAt(name, Vec2(1.005f)), fmt::format("#{}0000", i));
     }
     EXPECT_THAT(pages.size(), testing::AllOf(testing::Gt(1), testing::Lt(5)));
+
+    // GL asks for the rows from the bottom, and the padding must come along.
+    for (const auto& page : pages) {
+        Bitmap flipped = page->Pixels();
+        flipped.FlipRows();
+        EXPECT_TRUE(flipped.bytes == page->Pixels(RowOrder::BottomUp).bytes);
+    }
 }
 
 TEST_F(Pictures, PageGroupsKeepWhatIsDrawnInDifferentPlacesOnPagesOfTheirOwn) {

@@ -12,6 +12,9 @@ enum class PixelFormat {
     Alpha,         ///< One byte a pixel; drawn as white of that opacity.
 };
 
+/// Which way a picture's rows run in memory. Pictures run from the top; GL counts rows from the bottom.
+enum class RowOrder { TopDown, BottomUp };
+
 /// A block of pixels, counted from a picture's top left corner.
 struct PixelRect {
     int x = 0;

@@ -17,16 +17,19 @@ class Texture : public Asset {
 public:
     ASSET_KIND("Texture")
 
+    using Decoder = std::function<Bitmap(RowOrder)>;
+
     explicit Texture(Bitmap bitmap);
-    /// Keeps no pixels: `decode` is called whenever they are needed, and may throw std::runtime_error.
-    Texture(int width, int height, std::function<Bitmap()> decode);
+    /// Keeps no pixels: `decode` is called whenever they are needed, with its rows in the order asked, and may throw
+    /// std::runtime_error.
+    Texture(int width, int height, Decoder decode);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     Rect UvOf(const PixelRect& pixels) const;
 
     /// A copy of the pixels. Pictures that are made by drawing have none to give.
-    Bitmap Pixels() const;
+    Bitmap Pixels(RowOrder order = RowOrder::TopDown) const;
     /// The pixels, to be changed now; the next frame shows the change.
     Bitmap& Edit();
     /// Counts the edits, so that a copy can tell when it is stale.
@@ -43,7 +46,7 @@ protected:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::function<Bitmap()> decode_;
+    Decoder decode_;
     Bitmap bitmap_;
     unsigned revision_ = 0;
 };

@@ -63,10 +63,11 @@ Bitmap Decompress(const Patch& patch) {
     return bitmap;
 }
 
-void PasteWithPadding(const Bitmap& picture, const PixelRect& region, Bitmap& page) {
+void PasteWithPadding(const Bitmap& picture, const PixelRect& region, RowOrder order, Bitmap& page) {
     for (int y = -kSpritePadding; y < region.height + kSpritePadding; ++y) {
         const uint8_t* from = picture.At(0, std::clamp(y, 0, region.height - 1));
-        uint8_t* to = page.At(region.x, region.y + y);
+        const int row = region.y + y;
+        uint8_t* to = page.At(region.x, order == RowOrder::TopDown ? row : page.height - 1 - row);
         const int last = (region.width - 1) * kBytesPerTexel;
         std::copy_n(from, region.width * kBytesPerTexel, to);
         for (int step = 1; step <= kSpritePadding; ++step) {
@@ -77,7 +78,7 @@ void PasteWithPadding(const Bitmap& picture, const PixelRect& region, Bitmap& pa
 }
 
 /// Decompresses every patch onto its place on the page, with a few threads. The patches' padded places never overlap.
-void PastePatches(const std::vector<Patch>& patches, Bitmap& page) {
+void PastePatches(const std::vector<Patch>& patches, RowOrder order, Bitmap& page) {
     std::vector<uint8_t> damaged(patches.size(), 0);
     std::atomic<size_t> next = 0;
     const auto pasteTheRest = [&] {
@@ -85,7 +86,7 @@ void PastePatches(const std::vector<Patch>& patches, Bitmap& page) {
             const Patch& patch = patches[index];
             Bitmap picture(patch.region.width, patch.region.height, PixelFormat::Premultiplied);
             damaged[index] = !TryDecompress(patch, picture);
-            PasteWithPadding(picture, patch.region, page);
+            PasteWithPadding(picture, patch.region, order, page);
         }
     };
     const size_t helpers = std::min<size_t>({std::thread::hardware_concurrency(), kDecodingThreads, patches.size()});
@@ -105,12 +106,13 @@ std::shared_ptr<Texture> LazyPage(glm::ivec2 size, std::vector<Patch> patches, s
     CheckTextureSize(size);
     for (const Patch& patch : patches)
         CheckRegion(patch.region, size);
-    return std::make_shared<Texture>(size.x, size.y, [size, patches = std::move(patches), file = std::move(file)] {
-        Bitmap page(size.x, size.y, PixelFormat::Premultiplied);
-        PastePatches(patches, page);
-        Evict(file);
-        return page;
-    });
+    return std::make_shared<Texture>(size.x, size.y,
+                                     [size, patches = std::move(patches), file = std::move(file)](RowOrder order) {
+                                         Bitmap page(size.x, size.y, PixelFormat::Premultiplied);
+                                         PastePatches(patches, order, page);
+                                         Evict(file);
+                                         return page;
+                                     });
 }
 
 } // namespace
@@ -234,9 +236,11 @@ std::shared_ptr<Texture> DecodeTexture(const BundleEntry& entry, const std::shar
     CheckTextureSize(size);
     const bool repeats = reader.Get<uint8_t>() != 0;
     const Patch whole{std::string(entry.name), {0, 0, size.x, size.y}, reader.GetText()};
-    const auto texture = std::make_shared<Texture>(size.x, size.y, [whole, file] {
+    const auto texture = std::make_shared<Texture>(size.x, size.y, [whole, file](RowOrder order) {
         Bitmap bitmap = Decompress(whole);
         Evict(file);
+        if (order == RowOrder::BottomUp)
+            bitmap.FlipRows();
         return bitmap;
     });
     texture->repeats = repeats;

@@ -164,7 +164,7 @@ TEST_F(RendererTest, ASimulationStepsFromItsPreviousStateBeyondTheRangeOfAColour
 TEST_F(RendererTest, ABrokenShaderOrPictureIsReportedAndTheFrameGoesOn) {
     AddSquare({0, 0, 0}, MaterialOf("vec4 Shade() { return nonsense; }"));
     AddSprite({0, -5, 0}, kRed)->sprite->texture =
-        std::make_shared<Texture>(100, 100, []() -> Bitmap { throw std::runtime_error("page 3 is damaged"); });
+        std::make_shared<Texture>(100, 100, [](RowOrder) -> Bitmap { throw std::runtime_error("page 3 is damaged"); });
     AddSprite({0, 5, 0}, kRed);
     LogCapture log;
     EXPECT_EQ(ColorAt(Shot(), 0, 5), 0xFF0000u);

@@ -33,7 +33,7 @@ int LevelsFor(glm::ivec2 size, bool mipmapped) {
 /// A damaged picture is reported once and drawn as nothing.
 Bitmap PixelsOrBlank(const Texture& source) {
     try {
-        return source.Pixels();
+        return source.Pixels(RowOrder::BottomUp);
     } catch (const std::runtime_error& error) {
         Log::Error("A {} x {} texture cannot be drawn: {}", source.Width(), source.Height(), error.what());
         return Bitmap(1, 1);
@@ -71,7 +71,6 @@ void GpuTexture::Bind(const Texture& source) {
 void GpuTexture::Upload(const Texture& source) {
     revision_ = source.Revision();
     Bitmap bitmap = PixelsOrBlank(source);
-    bitmap.FlipRows();
     bitmap.Premultiply();
 
     const bool alphaOnly = bitmap.format == PixelFormat::Alpha;
