@@ -163,7 +163,7 @@ TEST_F(ServiceWindows, TheAgreementReturnsFromItsLinksAndCannotBeDismissed) {
     page()->messageReceived.Raise("refuse");
     page()->messageReceived.Raise("deal");
     Play("wait 0.2");
-    EXPECT_THAT(page()->Address(), testing::StartsWith("https://example.org/agreement?game="));
+    ASSERT_THAT(OpenedLinks(), ElementsAre(testing::StartsWith("https://example.org/agreement?game=")));
 
     Play("tap UserAgreementWnd/m_BackBtn\nexpect-shown UserAgreementWnd/m_Root");
     page()->messageReceived.Raise("agree");

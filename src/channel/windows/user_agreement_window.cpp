@@ -9,7 +9,6 @@
 namespace Quorvane {
 namespace {
 
-constexpr float kAppearSeconds = 0.4f;
 constexpr float kSecondsBeforeLinkedPage = 0.1f;
 
 /// The page of the web site that a link in the agreement stands for.
@@ -59,7 +58,6 @@ void UI_UserAgreementLogic::OpenWebView() {
     // Only the page's own two choices end it.
     webView->shouldClose = [] { return false; };
     webView->messageReceived.Add(this, &UI_UserAgreementLogic::OnPageMessage);
-    webView->Show({.frame = m_Root, .verticalScrollBar = false, .appearSeconds = kAppearSeconds});
 }
 
 void UI_UserAgreementLogic::OnPageMessage(const std::string& path) {
@@ -79,7 +77,6 @@ Routine UI_UserAgreementLogic::OpenFullScreenWebView(std::string address) {
 
     webView = WebView::Create();
     webView->LoadAddress(address);
-    webView->Show({.frame = m_Content->Find("View"), .toolbar = true, .appearSeconds = kAppearSeconds});
     webView->shouldClose = [self = Ref(this)] {
         self->OpenWebView();
         return true;
