@@ -5,7 +5,7 @@
 namespace Quorvane {
 
 /// A web page over a part of the interface. The desktop has no browser to embed: this keeps the view's history, draws
-/// nothing, and hands addresses to the system's browser.
+/// nothing, and hands addresses to the system's browser. A window that shows a page of the game's own shows its words.
 class WebView final : public Component {
 public:
     /// On a new node of its own.
@@ -22,8 +22,6 @@ public:
     void RequestClose();
 
     std::function<bool()> shouldClose;
-    /// The path of a message that the page sent.
-    Event<const std::string&> messageReceived;
 
 private:
     std::vector<std::string> history_;
