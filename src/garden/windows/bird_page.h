@@ -4,13 +4,12 @@
 
 #include "platform/scene/component.h"
 
+// What the windows that show a bird show alike: its name, its bonus and its picture.
 namespace Quorvane {
 
 class Image;
 class ScrollView;
 struct PVillaRuiniao;
-
-/// What the windows that show a bird show alike: its name, its bonus and its picture.
 
 std::string BirdName(const PVillaRuiniao& bird);
 
