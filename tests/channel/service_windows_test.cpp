@@ -160,13 +160,15 @@ TEST_F(ServiceWindows, TheAgreementReturnsFromItsLinksAndCannotBeDismissed) {
     Play("set site_url=https://example.org\nhall\nopen UserAgreementWnd");
     SendNotification(OPEN_USER_AGREEMENT, ArgList{[&] { agreed = true; }, nullptr, true});
     page()->RequestClose();
-    page()->messageReceived.Raise("refuse");
-    page()->messageReceived.Raise("deal");
-    Play("wait 0.2");
-    EXPECT_THAT(page()->Address(), testing::StartsWith("https://example.org/agreement?game="));
+    Play("expect-text UserAgreementWnd/Words 开始游戏之前，请阅读《用户协议》和《隐私政策》。*");
+    // The normal page names no phone maker's terms.
+    EXPECT_FALSE(FindTarget("UserAgreementWnd/Links/clause_vendor"));
+    Play(
+        "tap UserAgreementWnd/Refuse\ntap UserAgreementWnd/Links/deal\nwait 0.2\n"
+        "expect-text UserAgreementWnd/Address https://example.org/agreement?game=*");
+    EXPECT_THAT(OpenedLinks(), ElementsAre(testing::StartsWith("https://example.org/agreement?game=")));
 
-    Play("tap UserAgreementWnd/m_BackBtn\nexpect-shown UserAgreementWnd/m_Root");
-    page()->messageReceived.Raise("agree");
+    Play("tap UserAgreementWnd/m_BackBtn\nexpect-shown UserAgreementWnd/m_Root\ntap UserAgreementWnd/Agree");
     EXPECT_TRUE(agreed);
     UIManager::Instance().CloseWndBy(Wnd::UserAgreement);
     Play("wait 0.1");

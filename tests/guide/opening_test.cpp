@@ -151,6 +151,48 @@ TEST_F(GameTest, TheHintsThatGiveTheBusForNothingHideNotWhatIsOffered) {
         {"FreeupgradeWnd/Halo", "FreeupgradeWnd/Hint", "ExhibitLevelUpWnd/Root/Plaque", "ExhibitLevelUpWnd/m_Tabs"});
 }
 
+/// The hint of a pointer into the hall lies over no room's name and no button at the foot of the screen.
+void ExpectTheHintClearOfTheHall() {
+    constexpr float kCanvasHeight = 2160;
+    constexpr float kHintHalfHeight = 68;
+    constexpr float kNameHalfHeight = 40;
+    const float screenPerCanvas = Screen::Size().y / kCanvasHeight;
+    const float hintMiddle = ScreenPointOf(Target("BeginnerGuideWnd/m_Tip")).y;
+    for (const char* room : {"Room_1", "Room_2", "Room_3"}) {
+        const Node& name = Target(fmt::format("{}/Gate/Title", room));
+        const float apart = std::abs(ScreenPointOf(name).y - hintMiddle) / screenPerCanvas;
+        EXPECT_GT(apart, kHintHalfHeight + kNameHalfHeight) << room;
+    }
+    ExpectTheHintClearOf({"ExhibitionWnd/m_LevelUpBtn", "ExhibitionWnd/m_ManualBtn", "ExhibitionWnd/m_VillaLibBtn",
+                          "ExhibitionWnd/m_ASpeedUp", "ExhibitionWnd/m_GoldX2Btn", "ExhibitionWnd/m_TourBusBtn"});
+}
+
+/// A step that points into the hall, and the play that leads to it.
+struct HallPointer {
+    const char* name;
+    const char* script;
+};
+
+class HallHint : public GameTest, public testing::WithParamInterface<HallPointer> {};
+
+TEST_P(HallHint, HidesNoRoomsNameAndNoButton) {
+    Play(std::string(GetParam().script) + "\n wait 1\n expect-shown BeginnerGuideWnd/m_Tip");
+    ExpectTheHintClearOfTheHall();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, HallHint,
+    testing::Values(HallPointer{"FirstTable", "hall guided\n follow-guide 2"},
+                    HallPointer{"FirstCoin", "boot\n furnish 1 1\n hall\n lesson 20\n coins 1 1\n follow-guide 21"},
+                    HallPointer{"FirstTableAgain",
+                                "boot\n furnish 2 1\n put CurrentExhibition.Exp 99\n hall\n lesson 81\n"
+                                " coins 1 1\n wait 0.1\n tap Room_1/Table_1/AwardGold/#0\n follow-guide 82"},
+                    HallPointer{
+                        "Shop",
+                        "boot\n furnish 1 1\n put CurrentExhibition.Level 5\n put CurrentExhibition.Exp 11499\n hall\n"
+                        " lesson 39\n include guide/pick_up_coin.steps\n follow-guide 40"}),
+    [](const testing::TestParamInfo<HallPointer>& info) { return std::string(info.param.name); });
+
 TEST_F(GameTest, TheHintAndRingThatGiveTheMastersHelpForNothingHideNotTheOffer) {
     Play("hall\n lesson 73\n enter-booth 25\n follow-guide 75\n wait 1\n expect-shown BeginnerGuideWnd/m_Tip");
     ExpectTheHintClearOf({"PopStoneHelpWnd/Halo", "PopStoneHelpWnd/Words"});

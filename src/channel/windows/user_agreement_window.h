@@ -14,9 +14,17 @@ protected:
     Ref<Node> m_Content;
     Ref<Button> m_BackBtn;
     Ref<Node> m_Root;
+    // The desktop's web view draws nothing, so the window shows the page's words and links itself.
+    Ref<Text> m_Heading;
+    Ref<Text> m_Words;
+    Ref<Node> m_Links;
+    Ref<Button> m_AgreeBtn;
+    Ref<Button> m_RefuseBtn;
+    Ref<Text> m_Address;
 };
 
-/// Shows the user agreement as a web page and tells its opener what the player chose; the opener closes it.
+/// Shows the user agreement and tells its opener what the player chose; the opener closes it. A link of the agreement
+/// opens its page in the system's browser, and the window says so until the player comes back.
 /// Nothing opens it: the settings show the publisher's own page instead.
 class UI_UserAgreementLogic final : public UI_UserAgreement {
 public:
@@ -27,9 +35,13 @@ public:
 
 private:
     void SetInterestNotify() override { mNotificationList = {OPEN_USER_AGREEMENT}; }
+    /// Until its opener says which page to show, it shows the plain one.
+    void Ready() override;
     void HandleNotification(const NotifyArgs& args) override;
     void OnClear() override { DestroyWebView(); }
     void OpenWebView();
+    /// Fills the agreement's panel from its page.
+    void ShowPage(std::string_view html);
     void OnPageMessage(const std::string& path);
     Routine OpenFullScreenWebView(std::string address);
     void OnBackBtnClick();

@@ -14,7 +14,7 @@
 #include "garden/birds/bird_calling.h"
 #include "garden/trees/tree_rows.h"
 #include "garden/villa_lib_proxy.h"
-#include "garden/windows/bird_windows.h"
+#include "garden/windows/bird_page.h"
 #include "garden/windows/speed_item.h"
 #include "hall/records/exhibition.h"
 #include "hall/wall_timers.h"

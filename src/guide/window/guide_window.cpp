@@ -187,14 +187,20 @@ void UI_BeginnerGuideLogic::ShowPointer(const PBeginnerGuide& step, Vec3 positio
 
     m_Tip->SetActive(!step.tip.empty());
     m_TipText->SetText(LocaleManager::GetTableTranslateString(step, "tip"));
-    float height = gesture == kTap ? HintHeightBeside(place) : kHintHeightOverDrags;
-    const Ref<Node> target = args[0].As<Ref<Node>>();
-    const Ref<Node> kept = target ? HintPlaceFor(target) : SceneHintPlaceUnder(GetNode());
-    if (kept) {
-        Arranger::ArrangeNow(*kept->Parent());
-        height = m_Tip->GetNode().Parent()->ToLocal(kept->Position()).y;
-    }
-    m_Tip->GetNode().SetLocalPosition({0, height, 0});
+    m_Tip->GetNode().SetLocalPosition({HintPlace(args[0].As<Ref<Node>>(), place, gesture), 0});
+}
+
+Vec2 UI_BeginnerGuideLogic::HintPlace(Ref<Node> target, Vec2 pointer, Gesture gesture) const {
+    const Vec2 beside{0, gesture == kTap ? HintHeightBeside(pointer) : kHintHeightOverDrags};
+    const bool inWindow = target && target->Layout();
+    const Ref<Node> kept = inWindow ? HintPlaceFor(target) : SceneHintPlaceUnder(GetNode());
+    if (!kept)
+        return beside;
+    Arranger::ArrangeNow(*kept->Parent());
+    const Vec2 place(m_Tip->GetNode().Parent()->ToLocal(kept->Position()));
+    // The view may have brought a target of the scene next to the place that its window keeps.
+    const bool nearTarget = !inWindow && std::abs(place.y - pointer.y) < kHintFromTarget;
+    return nearTarget ? beside : place;
 }
 
 void UI_BeginnerGuideLogic::HidePointer() {

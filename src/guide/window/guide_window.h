@@ -43,6 +43,8 @@ private:
     void Dim(bool dimmed);
     /// The hint lies beside the target, unless the target's window keeps another place for it.
     void ShowPointer(const PBeginnerGuide& step, Vec3 position, Gesture gesture, const Arg& args);
+    /// Where the hint goes, in the parent of `m_Tip`, for a pointer at `pointer` there.
+    Vec2 HintPlace(Ref<Node> target, Vec2 pointer, Gesture gesture) const;
     void HidePointer();
     /// An action that takes the pointer away and completes the step.
     Action Finishing(Action callback);

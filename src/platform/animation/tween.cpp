@@ -146,10 +146,6 @@ Tween Tween::Join(const Tween& step) const {
     });
 }
 
-Tween Tween::AppendWait(float seconds) const {
-    return Edit([&](TweenRun& sequence) { Append(Sequence(sequence.node).SetDelay(seconds)); });
-}
-
 Tween Tween::AppendCall(Action action) const {
     return Edit([&](TweenRun& sequence) { Append(Sequence(sequence.node).OnComplete(std::move(action))); });
 }

@@ -50,7 +50,6 @@ public:
     Tween Append(const Tween& step) const;
     /// A step that begins together with the last appended one.
     Tween Join(const Tween& step) const;
-    Tween AppendWait(float seconds) const;
     Tween AppendCall(Action action) const;
 
     Tween SetEase(Ease ease) const;

@@ -8,13 +8,11 @@ Ref<WebView> WebView::Create() {
     return Node::Create("WebView")->AddComponent<WebView>();
 }
 
-void WebView::LoadHtml(std::string html, std::string baseAddress) {
-    html_ = std::move(html);
+void WebView::LoadHtml(std::string_view /*html*/, std::string baseAddress) {
     history_ = {std::move(baseAddress)};
 }
 
 void WebView::LoadAddress(std::string address) {
-    html_.clear();
     Service<Host>().OpenLink(address);
     history_.push_back(std::move(address));
 }

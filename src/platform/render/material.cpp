@@ -41,10 +41,6 @@ float Material::GetFloat(std::string_view property) const {
     return Get(number_, property, 0.0f);
 }
 
-Vec4 Material::GetVector(std::string_view property) const {
-    return Get(vector_, property, Vec4(0));
-}
-
 std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const {
     return Get(texture_, property, {});
 }

@@ -46,14 +46,12 @@ public:
     /// A property that was never set reads as transparent black, zero or null. Setting one adds it.
     Color GetColor(std::string_view property) const;
     float GetFloat(std::string_view property) const;
-    Vec4 GetVector(std::string_view property) const;
     std::shared_ptr<Texture> GetTexture(std::string_view property) const;
     void SetColor(std::string_view property, const Color& value);
     void SetFloat(std::string_view property, float value);
     void SetVector(std::string_view property, const Vec4& value);
     void SetTexture(std::string_view property, std::shared_ptr<Texture> value);
 
-    std::shared_ptr<Texture> MainTexture() const { return GetTexture(kMainTexture); }
     void SetMainTexture(std::shared_ptr<Texture> value) { SetTexture(kMainTexture, std::move(value)); }
 
     /// What it feeds to a shader input.

@@ -11,10 +11,6 @@ namespace {
 /// Sixty steps of a sixtieth of a second must make a second, whatever their rounding.
 constexpr double kTimeTolerance = 1e-5;
 
-double ClockOf(Wait::Kind kind) {
-    return kind == Wait::Kind::UnscaledTime ? Time::UnscaledElapsed() : Time::Elapsed();
-}
-
 } // namespace
 
 bool RoutineHandle::IsRunning() const {
@@ -54,7 +50,7 @@ bool RoutineRun::IsDue(bool atEndOfFrame) const {
         return false;
     if (wait_.kind == Wait::Kind::Condition)
         return wait_.condition();
-    return ClockOf(wait_.kind) + kTimeTolerance >= wakeAt_;
+    return Time::Elapsed() + kTimeTolerance >= wakeAt_;
 }
 
 void RoutineRun::Resume() {
@@ -79,7 +75,7 @@ void RoutineRun::ResumeInnermost() {
 
 void RoutineRun::WaitFor(Wait wait) {
     wait_ = std::move(wait);
-    wakeAt_ = ClockOf(wait_.kind) + wait_.seconds;
+    wakeAt_ = Time::Elapsed() + wait_.seconds;
     waitingSinceFrame_ = Time::Frame();
     waiting_ = true;
 }

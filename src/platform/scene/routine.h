@@ -12,7 +12,7 @@ class RoutineRun;
 
 /// Something that a routine waits for. Every wait lasts at least until the next frame, but that for `EndOfFrame`.
 struct Wait {
-    enum class Kind { GameTime, UnscaledTime, Condition, EndOfFrame };
+    enum class Kind { GameTime, Condition, EndOfFrame };
 
     Kind kind = Kind::GameTime;
     double seconds = 0;
@@ -26,10 +26,6 @@ inline Wait NextFrame() {
 /// Game time, which the time scale speeds up.
 inline Wait Seconds(double seconds) {
     return {Wait::Kind::GameTime, seconds};
-}
-
-inline Wait UnscaledSeconds(double seconds) {
-    return {Wait::Kind::UnscaledTime, seconds};
 }
 
 inline Wait Until(std::function<bool()> condition) {

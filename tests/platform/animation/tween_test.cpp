@@ -53,12 +53,11 @@ TEST_F(TweenTest, ASequenceRunsItsStepsInOrderAndOutlastsTheirNodes) {
     Tween::Sequence(node)
         .Append(Tween::Scale(node, 2, 0.5f).OnComplete(Note('a')))
         .Join(Tween::Move(other, kUp, 1).OnComplete(Note('x')))
-        .AppendWait(0.5f)
         .AppendCall(Note('b'))
         .Append(Tween::Scale(node, 4, 0.2f).SetLoops(2, LoopStyle::BackAndForth))
         .OnComplete(Note('c'));
     other->Destroy(0.2f);
-    RunFor(1.4);
+    RunFor(0.9);
     EXPECT_EQ(heard, "a");
     RunFor(0.3);
     EXPECT_NEAR(node->LocalScale().x, 4, 0.02f);

@@ -112,18 +112,14 @@ TEST_F(Lifetime, DeactivationEndsRoutinesButNotDelayedCalls) {
     EXPECT_THAT(Diary::Take(), ElementsAre("a before", "a disable", "a called"));
 }
 
-TEST_F(Lifetime, WaitsFollowTheirOwnClocks) {
+TEST_F(Lifetime, WaitsFollowTheScaledClock) {
     Time::SetScale(2);
     const Ref<Witness> scaled = NewWitness("scaled");
-    const Ref<Witness> unscaled = NewWitness("unscaled");
     scaled->StartRoutine(scaled->Wrap(scaled->NoteAround(Seconds(1), {})));
-    unscaled->StartRoutine(unscaled->NoteAround(UnscaledSeconds(1), {}));
     Frames(29);
-    EXPECT_THAT(Diary::Take(), ElementsAre("scaled before", "unscaled before"));
+    EXPECT_THAT(Diary::Take(), ElementsAre("scaled before"));
     Frames(30);
     EXPECT_THAT(Diary::Take(), ElementsAre("scaled after", "scaled last", "scaled outer"));
-    Frames(1);
-    EXPECT_THAT(Diary::Take(), ElementsAre("unscaled after"));
 
     Frames(1);
     Diary::Take();

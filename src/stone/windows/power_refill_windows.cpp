@@ -1,4 +1,4 @@
-#include "stone/windows/booth_offers.h"
+#include "stone/windows/power_refill_windows.h"
 
 #include "channel/event_tracking.h"
 #include "channel/reported_ad.h"
@@ -13,7 +13,6 @@ namespace Quorvane {
 
 REGISTER_COMPONENT(UI_PopSliceAddLifeLogic);
 REGISTER_COMPONENT(UI_PopTorchAddLifeLogic);
-REGISTER_COMPONENT(UI_PopSubGoldLogic);
 
 void PowerRefillWindow::Init() {
     FindWidget(m_AddLifeText, "Root/Content/Image/m_AddLifeText");
@@ -48,26 +47,6 @@ void UI_PopTorchAddLifeLogic::Ready() {
 
 void UI_PopTorchAddLifeLogic::OnADClick() {
     PlayAdAndReport(AdPlacement::TorchLife, GrantOn::Close, Bind(this, &PowerRefillWindow::ADCallback));
-}
-
-void UI_PopSubGold::Init() {
-    FindWidget(m_GatherYesBtn, "Root/m_GatherYesBtn");
-    FindWidget(m_btnClose, "Root/m_btnClose");
-}
-
-void UI_PopSubGoldLogic::Ready() {
-    UIHelper::AddButtonClick(m_GatherYesBtn, this, &UI_PopSubGoldLogic::OnGatherClick);
-    UIHelper::AddButtonClick(m_btnClose, this, &UI_PopSubGoldLogic::CloseSelf);
-    EventTracking::OnAdButtonEvent(AdPlacement::JiangJia);
-}
-
-void UI_PopSubGoldLogic::OnGatherClick() {
-    PlayAdAndReport(AdPlacement::JiangJia, GrantOn::Reward, Bind(this, &UI_PopSubGoldLogic::GatherClickCallback));
-}
-
-void UI_PopSubGoldLogic::GatherClickCallback() {
-    SendNotification(BOOTH_WN_SUB_GOLD);
-    CloseSelf();
 }
 
 } // namespace Quorvane

@@ -3,10 +3,9 @@
 #include "foundation/bases/component_singleton.h"
 #include "foundation/ui/ui_base.h"
 
-// The booth's small windows that trade a video for more power or lower prices.
+// The booth's two windows that trade a video for more power.
 namespace Quorvane {
 
-enum class AdPlacement;
 enum class AdPlacement;
 
 /// What the two power refills have in common. Whichever inspection window is open takes the power.
@@ -43,22 +42,5 @@ class UI_PopTorchAddLifeLogic final : public UI_PopTorchAddLife {
     void Ready() override;
     void OnADClick();
 };
-
-class UI_PopSubGold : public UIBase {
-protected:
-    void Init() override;
-
-    Ref<Button> m_GatherYesBtn;
-    Ref<Button> m_btnClose;
-};
-
-/// Halves the prices of a priced booth.
-class UI_PopSubGoldLogic final : public UI_PopSubGold {
-    void Ready() override;
-    void OnGatherClick();
-    void GatherClickCallback();
-};
-
-class PopSubGoldProxy final : public ProxyBase<PopSubGoldProxy> {};
 
 } // namespace Quorvane

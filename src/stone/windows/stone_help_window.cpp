@@ -1,4 +1,4 @@
-#include "stone/windows/stone_help_windows.h"
+#include "stone/windows/stone_help_window.h"
 
 #include "channel/event_tracking.h"
 #include "channel/reported_ad.h"
@@ -14,6 +14,7 @@
 #include "stone/booth/booth_manager.h"
 #include "stone/booth/stone_item_ctrl.h"
 #include "stone/windows/booth_area_window.h"
+#include "stone/windows/stone_help_get_window.h"
 
 namespace Quorvane {
 namespace {
@@ -47,7 +48,6 @@ void ShowStoneWithCore() {
 } // namespace
 
 REGISTER_COMPONENT(UI_PopStoneHelpLogic);
-REGISTER_COMPONENT(UI_PopStoneHelpGetLogic);
 
 void UI_PopStoneHelp::Init() {
     FindWidget(m_txtCount, "Root/Content/m_txtCount");
@@ -87,25 +87,6 @@ void UI_PopStoneHelpLogic::ADCallback() {
 
 void UI_PopStoneHelpLogic::OnCloseClick() {
     BoothManager::Instance().bIsLockStone = false;
-    CloseSelf();
-}
-
-void UI_PopStoneHelpGet::Init() {
-    FindWidget(m_btnGet, "m_btnGet");
-}
-
-void UI_PopStoneHelpGetLogic::Ready() {
-    BoothManager::Instance().bIsLockStone = true;
-    UIHelper::AddButtonClick(m_btnGet, this, &UI_PopStoneHelpGetLogic::OnGetClick);
-}
-
-void UI_PopStoneHelpGetLogic::OnGetClick() {
-    BoothManager& booth = BoothManager::Instance();
-    booth.iCurrentSlot = goStone->uStone->iStoneSlot;
-    goStone->uStone->currentStage = StoneStage::Preview;
-    booth.pBoothCtrl->goBackBgPlane->SetActive(false);
-    VipSystemProxy::Instance().CheckVipSystem(UVipSystem::EType::Incision, 1);
-    TakeStoneToWorkshop();
     CloseSelf();
 }
 

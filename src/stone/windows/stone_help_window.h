@@ -5,8 +5,6 @@
 
 namespace Quorvane {
 
-class StoneItemCtrl;
-
 class UI_PopStoneHelp : public UIBase {
 protected:
     void Init() override;
@@ -29,26 +27,5 @@ private:
 };
 
 class PopStoneHelpProxy final : public ProxyBase<PopStoneHelpProxy> {};
-
-class UI_PopStoneHelpGet : public UIBase {
-protected:
-    void Init() override;
-
-    Ref<Button> m_btnGet;
-};
-
-/// The master hands his choice over. It cannot be declined.
-class UI_PopStoneHelpGetLogic final : public UI_PopStoneHelpGet {
-public:
-    void SetStone(Ref<StoneItemCtrl> stone) { goStone = stone; }
-
-private:
-    void Ready() override;
-    void OnGetClick();
-
-    Ref<StoneItemCtrl> goStone;
-};
-
-class PopStoneHelpGetProxy final : public ProxyBase<PopStoneHelpGetProxy> {};
 
 } // namespace Quorvane
