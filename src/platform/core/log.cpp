@@ -1,7 +1,6 @@
 #include "platform/core/log.h"
 
 #include <cstdio>
-#include <mutex>
 #include <vector>
 
 namespace Quorvane {
@@ -9,8 +8,6 @@ namespace {
 
 // The log belongs to the process: it is in use before the first world and after the last.
 LogLevel printedLevel = LogLevel::Warning;
-/// Pictures are decoded on threads of their own, and may find damage there.
-std::recursive_mutex writing;
 
 std::vector<const LogListener::Handler*>& Handlers() {
     static std::vector<const LogListener::Handler*> handlers;
@@ -20,7 +17,6 @@ std::vector<const LogListener::Handler*>& Handlers() {
 } // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
-    const std::scoped_lock lock(writing);
     for (size_t i = Handlers().size(); i-- > 0;) {
         if ((*Handlers()[i])(level, text))
             return;
@@ -39,12 +35,10 @@ void Log::Fault(std::string_view place, const std::exception& error) {
 }
 
 LogListener::LogListener(Handler handler) : handler_(std::move(handler)) {
-    const std::scoped_lock lock(writing);
     Handlers().push_back(&handler_);
 }
 
 LogListener::~LogListener() {
-    const std::scoped_lock lock(writing);
     std::erase(Handlers(), &handler_);
 }
 

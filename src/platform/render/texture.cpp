@@ -6,8 +6,7 @@ namespace Quorvane {
 
 Texture::Texture(Bitmap bitmap) : width_(bitmap.width), height_(bitmap.height), bitmap_(std::move(bitmap)) {}
 
-Texture::Texture(int width, int height, Decoder decode, PixelFormat format)
-    : width_(width), height_(height), decode_(std::move(decode)), format_(format) {}
+Texture::Texture(int width, int height, Decoder decode) : width_(width), height_(height), decode_(std::move(decode)) {}
 
 Rect Texture::UvOf(const PixelRect& pixels) const {
     const Vec2 size(width_, height_);

@@ -21,15 +21,11 @@ public:
 
     explicit Texture(Bitmap bitmap);
     /// Keeps no pixels: `decode` is called whenever they are needed, with its rows in the order asked, and may throw
-    /// std::runtime_error. It may be called on any thread.
-    Texture(int width, int height, Decoder decode, PixelFormat format = PixelFormat::Premultiplied);
+    /// std::runtime_error.
+    Texture(int width, int height, Decoder decode);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    /// What its pixels will be, before they are decoded.
-    PixelFormat Format() const { return decode_ ? format_ : bitmap_.format; }
-    /// Whether its pixels are decoded anew each time they are asked for, rather than kept.
-    bool IsDecoded() const { return static_cast<bool>(decode_); }
     Rect UvOf(const PixelRect& pixels) const;
 
     /// A copy of the pixels. Pictures that are made by drawing have none to give.
@@ -51,7 +47,6 @@ private:
     int width_ = 0;
     int height_ = 0;
     Decoder decode_;
-    PixelFormat format_ = PixelFormat::Premultiplied;
     Bitmap bitmap_;
     unsigned revision_ = 0;
 };

@@ -161,29 +161,6 @@ TEST_F(RendererTest, ASimulationStepsFromItsPreviousStateBeyondTheRangeOfAColour
     EXPECT_EQ(ColorAt(Shot(), 0, 0), 0x660000u);
 }
 
-TEST_F(RendererTest, PagesFirstShownInOneFrameAreDecodedTogetherEachInItsPlace) {
-    // Each page is white at the top and its own colour below, as its decoder is asked for the rows.
-    const auto pageOf = [](uint8_t red) {
-        return std::make_shared<Texture>(100, 100, [red](RowOrder order) {
-            Bitmap page(100, 100, PixelFormat::Premultiplied, UINT8_MAX);
-            const int top = order == RowOrder::TopDown ? 50 : 0;
-            for (int y = top; y < top + 50; ++y) {
-                for (int x = 0; x < 100; ++x)
-                    std::copy_n(std::array<uint8_t, 4>{red, 0, 0, UINT8_MAX}.data(), 4, page.At(x, y));
-            }
-            return page;
-        });
-    };
-    const std::array<uint8_t, 3> reds = {0x40, 0x80, 0xC0};
-    for (size_t i = 0; i < reds.size(); ++i)
-        AddSprite({-3.0f + 3.0f * i, 0, 0}, Color::Hex(0xFFFFFF))->sprite->texture = pageOf(reds[i]);
-    const Bitmap picture = Shot();
-    for (size_t i = 0; i < reds.size(); ++i) {
-        EXPECT_EQ(ColorAt(picture, -3.0f + 3.0f * i, 1), 0xFFFFFFu) << i;
-        EXPECT_EQ(ColorAt(picture, -3.0f + 3.0f * i, -1), unsigned{reds[i]} << 16) << i;
-    }
-}
-
 TEST_F(RendererTest, ABrokenShaderOrPictureIsReportedAndTheFrameGoesOn) {
     AddSquare({0, 0, 0}, MaterialOf("vec4 Shade() { return nonsense; }"));
     AddSprite({0, -5, 0}, kRed)->sprite->texture =

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
-#include <future>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -120,15 +119,11 @@ Device::Device()
 }
 
 void Device::Prepare(const DrawList& list) {
-    std::vector<std::shared_ptr<Texture>> pages;
-    const auto prepare = [this, &pages](const std::shared_ptr<Texture>& texture) {
+    const auto prepare = [this](const std::shared_ptr<Texture>& texture) {
         if (const auto target = std::dynamic_pointer_cast<RenderTexture>(texture))
             targets_.Get(target);
         else if (const auto simulation = std::dynamic_pointer_cast<SimulationTexture>(texture))
             Simulate(simulation);
-        else if (texture && texture->IsDecoded() && !textures_.Holds(*texture) &&
-                 std::ranges::find(pages, texture) == pages.end())
-            pages.push_back(texture);
     };
     for (const DrawList::Batch& batch : list.Batches()) {
         prepare(batch.texture);
@@ -138,18 +133,6 @@ void Device::Prepare(const DrawList& list) {
         for (const auto& [input, fallback] : ShaderOf(*batch.material)->Inputs())
             prepare(batch.material->TextureFor(input));
     }
-    UploadSideBySide(pages);
-}
-
-void Device::UploadSideBySide(const std::vector<std::shared_ptr<Texture>>& pages) {
-    if (pages.empty())
-        return;
-    // All are decoded at once, each on a thread of its own, while GL makes room for one after another.
-    std::vector<std::future<Bitmap>> decoding;
-    for (const std::shared_ptr<Texture>& page : pages)
-        decoding.push_back(std::async(std::launch::async, [page] { return page->Pixels(RowOrder::BottomUp); }));
-    for (size_t page = 0; page < pages.size(); ++page)
-        textures_.Get(pages[page], nullptr, std::move(decoding[page]));
 }
 
 void Device::TargetWindow(const PixelRect& viewport) {

@@ -37,7 +37,6 @@ public:
     int EndFrame();
 
 private:
-    void UploadSideBySide(const std::vector<std::shared_ptr<Texture>>& pages);
     void UploadSprites(const DrawList& list);
     void DrawSprites(const DrawList::Batch& batch, size_t firstIndex);
     void DrawMesh(const DrawList::Batch& batch, const DrawList& list, const Environment& environment);

@@ -31,14 +31,12 @@ public:
                       double spareSeconds = 0)
         : idleFrames_(idleFrames), leftSeconds_(leftSeconds), boundBytes_(boundBytes), spareSeconds_(spareSeconds) {}
 
-    /// `viewer` stands for what is drawing it, such as a camera; it is compared, never followed. A copy that is made
-    /// is given `made` too.
-    template <class... Made>
-    Copy& Get(const std::shared_ptr<Source>& source, const void* viewer = nullptr, Made&&... made) {
+    /// `viewer` stands for what is drawing it, such as a camera; it is compared, never followed.
+    Copy& Get(const std::shared_ptr<Source>& source, const void* viewer = nullptr) {
         Entry& entry = entries_[source.get()];
         // A dead asset's address may have been given to this one.
         if (entry.source.expired()) {
-            entry.copy.emplace(*source, std::forward<Made>(made)...);
+            entry.copy.emplace(*source);
             entry.source = source;
         }
         entry.idle = 0;
@@ -67,11 +65,6 @@ public:
             if (boundBytes_ != kUnbounded && seconds - startedAt_ <= leftSeconds_)
                 KeepWithinBound(seconds);
         }
-    }
-
-    bool Holds(const Source& source) const {
-        const auto entry = entries_.find(&source);
-        return entry != entries_.end() && !entry->second.source.expired();
     }
 
     /// What the copies take together.

@@ -31,9 +31,9 @@ int LevelsFor(glm::ivec2 size, bool mipmapped) {
 }
 
 /// A damaged picture is reported once and drawn as nothing.
-Bitmap PixelsOrBlank(const Texture& source, std::future<Bitmap>& decoding) {
+Bitmap PixelsOrBlank(const Texture& source) {
     try {
-        return decoding.valid() ? decoding.get() : source.Pixels(RowOrder::BottomUp);
+        return source.Pixels(RowOrder::BottomUp);
     } catch (const std::runtime_error& error) {
         Log::Error("A {} x {} texture cannot be drawn: {}", source.Width(), source.Height(), error.what());
         return Bitmap(1, 1);
@@ -62,56 +62,44 @@ GpuTexture::GpuTexture(const Texture& source) {
     Upload(source);
 }
 
-GpuTexture::GpuTexture(const Texture& source, std::future<Bitmap> pixels) {
-    Upload(source, std::move(pixels));
-}
-
 void GpuTexture::Bind(const Texture& source) {
     glBindTexture(GL_TEXTURE_2D, texture_);
     if (revision_ != source.Revision())
         Upload(source);
 }
 
-void GpuTexture::Upload(const Texture& source, std::future<Bitmap> pixels) {
+void GpuTexture::Upload(const Texture& source) {
     revision_ = source.Revision();
-    // Software GL asks the system for the memory, and the system can take as long to give it as the decoding takes.
-    if (pixels.valid())
-        MakeStorage(source, {source.Width(), source.Height()}, source.Format() == PixelFormat::Alpha);
-    Bitmap bitmap = PixelsOrBlank(source, pixels);
+    Bitmap bitmap = PixelsOrBlank(source);
     bitmap.Premultiply();
 
     const bool alphaOnly = bitmap.format == PixelFormat::Alpha;
     const glm::ivec2 size(bitmap.width, bitmap.height);
-    if (size != size_ || alphaOnly != alphaOnly_)
-        MakeStorage(source, size, alphaOnly);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    // All levels are made at once: a texture given its smaller copies later is made again, and its pixels copied.
+    if (size != size_) {
+        texture_ = GlTexture();
+        size_ = size;
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        const int levels = LevelsFor(size, source.mipmapped);
+        bytes_ = 0;
+        for (int level = 0; level < levels; ++level)
+            bytes_ +=
+                static_cast<size_t>(std::max(1, size.x >> level)) * std::max(1, size.y >> level) * (alphaOnly ? 1 : 4);
+        glTexStorage2D(GL_TEXTURE_2D, levels, alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+        // Blending two levels would double the cost of every pixel in software.
+        SetSampling(GL_TEXTURE_2D, source.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
+                    source.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        if (alphaOnly) {
+            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.bytes.data());
     if (source.mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
-}
-
-void GpuTexture::MakeStorage(const Texture& source, glm::ivec2 size, bool alphaOnly) {
-    // All levels are made at once: a texture given its smaller copies later is made again, and its pixels copied.
-    texture_ = GlTexture();
-    size_ = size;
-    alphaOnly_ = alphaOnly;
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    const int levels = LevelsFor(size, source.mipmapped);
-    bytes_ = 0;
-    for (int level = 0; level < levels; ++level)
-        bytes_ +=
-            static_cast<size_t>(std::max(1, size.x >> level)) * std::max(1, size.y >> level) * (alphaOnly ? 1 : 4);
-    glTexStorage2D(GL_TEXTURE_2D, levels, alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-    // Blending two levels would double the cost of every pixel in software.
-    SetSampling(GL_TEXTURE_2D, source.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
-                source.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (alphaOnly) {
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    }
 }
 
 GpuSurface::GpuSurface(const Texture& size, GLenum format, bool mipmapped)

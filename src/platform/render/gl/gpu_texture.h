@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <future>
 
 #include "platform/render/gl/gl_object.h"
 #include "platform/render/texture.h"
@@ -13,8 +12,6 @@ namespace Quorvane {
 class GpuTexture {
 public:
     explicit GpuTexture(const Texture& source);
-    /// With its pixels on their way, from another thread: GL makes room for them meanwhile.
-    GpuTexture(const Texture& source, std::future<Bitmap> pixels);
 
     /// Binds it to the active unit, after taking over any edit.
     void Bind(const Texture& source);
@@ -22,13 +19,11 @@ public:
     size_t Bytes() const { return bytes_; }
 
 private:
-    void Upload(const Texture& source, std::future<Bitmap> pixels = {});
-    void MakeStorage(const Texture& source, glm::ivec2 size, bool alphaOnly);
+    void Upload(const Texture& source);
 
     GlTexture texture_;
     /// Of its storage, which is made with the first upload.
     glm::ivec2 size_{0};
-    bool alphaOnly_ = false;
     size_t bytes_ = 0;
     unsigned revision_ = 0;
 };
