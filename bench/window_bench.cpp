@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kSlowestShown = 5;
 constexpr int kHallFrames = 60;
+/// A window that has not shown by then is counted as shown.
+constexpr int kMostFramesToShow = 600;
 
 /// Every name in the game's list of windows.
 std::vector<std::string> WindowNames() {
@@ -56,11 +58,13 @@ double MillisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Opens every window over the hall, twice. "open" is the call that opens it and the game's next frame; "draw" is the
-/// frame that first shows it, with the hall behind, which the first time also uploads its pictures.
+/// Opens every window over the hall, twice, with pictures loaded as in the game. "open" is the call that opens it and
+/// the game's next frame; "draw" is the slowest drawn frame from then until the one that first shows it, with the hall
+/// behind, and "shown" the time until that frame has been drawn, and the area that it shows too: the first time, their
+/// pictures load meanwhile.
 void OpeningWindows(benchmark::State& state) {
     OffscreenContext context(kBenchWindowWidth, kBenchWindowHeight);
-    Renderer renderer;
+    Renderer renderer(context.MakeSideContext());
     TempFolder data;
     Log::SetPrintedLevel(LogLevel::Fault);
     Driver driver{{.host = {.persistentFolder = data.Path()}}};
@@ -69,7 +73,11 @@ void OpeningWindows(benchmark::State& state) {
         renderer.Draw(kBenchWindowWidth, kBenchWindowHeight);
         renderer.Finish();
     };
-    draw();
+    UIManager& windows = UIManager::Instance();
+    for (int frame = 0; frame < kMostFramesToShow && windows.WaitsForPictures(Wnd::Exhibition); ++frame) {
+        driver.Frames(1);
+        draw();
+    }
     std::vector<Opening> hallAlone;
     for (int frame = 0; frame < kHallFrames; ++frame) {
         driver.Frames(1);
@@ -77,11 +85,11 @@ void OpeningWindows(benchmark::State& state) {
     }
     Summarise(state, "hall_draw", hallAlone);
 
-    UIManager& windows = UIManager::Instance();
     for ([[maybe_unused]] auto iteration : state) {
         for (const std::string_view round : {"first", "again"}) {
             std::vector<Opening> opening;
             std::vector<Opening> drawing;
+            std::vector<Opening> showing;
             for (const std::string& name : WindowNames()) {
                 windows.CloseWndBy(name);
                 // The challenge's windows read a stage in play.
@@ -96,13 +104,25 @@ void OpeningWindows(benchmark::State& state) {
                 if (!opened)
                     continue;
                 opening.push_back({name, open});
-                drawing.push_back({name, MillisecondsOf(draw)});
+                double slowest = 0;
+                const double shown = MillisecondsOf([&] {
+                    for (int frame = 0; frame < kMostFramesToShow; ++frame) {
+                        if (frame > 0)
+                            driver.Frames(1);
+                        slowest = std::max(slowest, MillisecondsOf(draw));
+                        if (!windows.WaitsForPictures(name) && !renderer.Waits())
+                            break;
+                    }
+                });
+                drawing.push_back({name, slowest});
+                showing.push_back({name, shown});
                 windows.CloseWndBy(name);
                 driver.Frames(1);
                 draw();
             }
             Summarise(state, fmt::format("{}_open", round), opening);
             Summarise(state, fmt::format("{}_draw", round), drawing);
+            Summarise(state, fmt::format("{}_shown", round), showing);
         }
     }
 }

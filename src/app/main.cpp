@@ -20,7 +20,7 @@ constexpr auto kShortestFrame = std::chrono::nanoseconds(std::chrono::seconds(1)
 
 void Play(const GameOptions& options) {
     DesktopWindow window("琢玉坊 Quorvane");
-    Renderer renderer;
+    Renderer renderer(window.MakeSideContext());
     Game game(options);
     window.minimised.Add([&](bool minimised) { game.SetInBackground(minimised); });
     window.focused.Add([&](bool focused) { game.SetFocus(focused); });
@@ -28,6 +28,7 @@ void Play(const GameOptions& options) {
     SteadyClock::time_point lastFrame = SteadyClock::now();
     SteadyClock::time_point nextFrame = lastFrame;
     bool shownFirstFrame = false;
+    bool waited = false;
     while (window.HandleEvents() && !game.HasQuit()) {
         if (game.IsInBackground()) {
             window.WaitForEvent();
@@ -38,8 +39,11 @@ void Play(const GameOptions& options) {
         const glm::ivec2 pixels = window.Pixels();
         renderer.Draw(pixels.x, pixels.y);
         window.Present();
-        if (!std::exchange(shownFirstFrame, true))
+        // What waits for its pictures shows a few frames later.
+        if (!renderer.Waits() && !std::exchange(shownFirstFrame, true))
             Log::Info("The first frame is shown");
+        if (std::exchange(waited, renderer.Waits()) && !waited)
+            Log::Info("The screen shows all that waited for its pictures");
 
         nextFrame = std::max(nextFrame + kShortestFrame, now);
         std::this_thread::sleep_until(nextFrame);

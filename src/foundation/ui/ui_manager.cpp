@@ -9,6 +9,7 @@
 #include "platform/render/screen.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/template.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 
 namespace Quorvane {
@@ -60,6 +61,7 @@ void UIManager::Startup() {
     RootB = canvas->Find("RootB");
     RootC = canvas->Find("RootC");
     LogText = canvas->Find<Text>("LogText");
+    mCanvas = canvas->GetComponent<Canvas>();
     mUICamera = canvas->Find<Camera>("UICamera");
     mBGCamera = canvas->Find<Camera>("BGCamera");
     UILock = canvas->Find("Lock");
@@ -74,6 +76,8 @@ Ref<Node> UIManager::OpenWndByRootFlag(std::string_view mediatorName) {
         return {};
     window->SetActive(true);
     window->SetLocalScale(HideUI ? 0.0f : 1.0f);
+    if (mCanvas)
+        mCanvas->Hold(*window);
     if (isExists) {
         window->BringToFront();
         window->GetComponent<UIBase>()->Show();
@@ -101,6 +105,11 @@ Ref<Node> UIManager::OpenWnd(std::string_view name, bool& isExists) {
     window->BringToFront();
     mExistMediators[window->Name()] = window;
     return window;
+}
+
+bool UIManager::WaitsForPictures(std::string_view mediatorName) const {
+    const Ref<Node> window = FindWnd(mediatorName);
+    return window && mCanvas && mCanvas->Holds(*window);
 }
 
 Ref<Node> UIManager::RootOf(RootFlag flag) const {

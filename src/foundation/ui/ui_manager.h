@@ -12,6 +12,7 @@
 namespace Quorvane {
 
 class Camera;
+class Canvas;
 class Template;
 
 /// Owns the canvas, and opens and closes every window by its name.
@@ -23,7 +24,8 @@ public:
     void Startup() override;
 
     /// The window has woken and hears its ids when this returns, so the notification that fills it can follow at once.
-    /// One that is open already comes to the front of its layer. Nothing when its template cannot be loaded.
+    /// One that is open already comes to the front of its layer. Nothing when its template cannot be loaded. It shows
+    /// once all its pictures can be drawn, which the first time may be a few frames later.
     Ref<Node> OpenWndBy(std::string_view mediatorName) { return OpenWndByRootFlag(mediatorName); }
     Ref<Node> OpenWndByRootFlag(std::string_view mediatorName);
     void CloseWndBy(std::string_view mediatorName);
@@ -31,6 +33,9 @@ public:
     /// Lets the window hide itself. It still counts as open.
     void HideWnd(std::string_view mediatorName);
     bool CheckWndOpened(std::string_view mediatorName) const { return mExistMediators.contains(mediatorName); }
+
+    /// Whether the window is open and not yet shown, for its pictures are still loading.
+    bool WaitsForPictures(std::string_view mediatorName) const;
 
     /// The open window of that name, or nothing.
     Ref<Node> FindWnd(std::string_view mediatorName) const;
@@ -74,6 +79,7 @@ private:
     Windows mPreloadingMediators;
     std::set<std::string, std::less<>> mDontDestory;
     std::map<std::string, std::shared_ptr<const Template>, std::less<>> mKeptTemplates;
+    Ref<Canvas> mCanvas;
     Ref<Camera> mUICamera;
     Ref<Camera> mBGCamera;
     Ref<Node> UILock;

@@ -1,6 +1,7 @@
 #include "platform/core/log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace Quorvane {
@@ -17,6 +18,9 @@ std::vector<const LogListener::Handler*>& Handlers() {
 } // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
+    // Pictures are decoded on threads of their own too.
+    static std::mutex writing;
+    const std::scoped_lock lock(writing);
     for (size_t i = Handlers().size(); i-- > 0;) {
         if ((*Handlers()[i])(level, text))
             return;

@@ -46,6 +46,7 @@ void DrawList::Begin(const Mat4& view, const Mat4& projection, Vec2 pixels) {
     worldToClip_ = projection * view;
     vertices_.clear();
     batches_.clear();
+    waits_.clear();
     topBatch_ = {};
     firstOpenBatch_ = 0;
 }

@@ -51,6 +51,13 @@ public:
         bool mayShare = false; ///< All its pieces are small.
     };
 
+    /// Pictures that something will be drawn with once all of them are ready. The device gets them ready without
+    /// drawing them, and then sets `ready`.
+    struct Wait {
+        std::vector<std::shared_ptr<Texture>> textures;
+        std::shared_ptr<bool> ready;
+    };
+
     /// Empties the list for another camera.
     void Begin(const Mat4& view, const Mat4& projection, Vec2 pixels);
 
@@ -68,12 +75,15 @@ public:
                  const Color& color, Blend blend = Blend::Alpha);
     void AddMesh(std::shared_ptr<Mesh> mesh, int submesh, std::shared_ptr<Material> material, const Mat4& localToWorld);
 
+    void Await(Wait wait) { waits_.push_back(std::move(wait)); }
+
     /// The size in real pixels of the picture that is being drawn.
     Vec2 Pixels() const { return pixels_; }
     const Mat4& View() const { return view_; }
     const Mat4& Projection() const { return projection_; }
     std::span<const ClipVertex> Vertices() const { return vertices_; }
     std::span<const Batch> Batches() const { return batches_; }
+    std::span<const Wait> Waits() const { return waits_; }
 
 private:
     static constexpr int kColumns = 64;
@@ -100,6 +110,7 @@ private:
     Mat4 worldToClip_{1};
     std::vector<ClipVertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<Wait> waits_;
     /// For each cell, the last batch that paints in it.
     std::array<std::array<uint16_t, kColumns>, kRows> topBatch_{};
     /// Nothing may move before the last mesh.

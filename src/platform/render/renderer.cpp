@@ -42,7 +42,8 @@ Environment EnvironmentOf(const Stage& stage) {
 
 } // namespace
 
-Renderer::Renderer() : device_(std::make_unique<Device>()), list_(std::make_unique<DrawList>()) {
+Renderer::Renderer(std::unique_ptr<SideContext> sideContext)
+    : device_(std::make_unique<Device>(std::move(sideContext))), list_(std::make_unique<DrawList>()) {
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
 }
@@ -56,9 +57,16 @@ void Renderer::Draw(int windowWidth, int windowHeight) {
 
     const Stage& stage = Service<Stage>();
     const Environment environment = EnvironmentOf(stage);
-    for (const Camera* camera : stage.CamerasInOrder()) {
-        stage.Paint(*camera, camera->target ? camera->PictureSize() : Vec2(viewport_.width, viewport_.height), *list_);
-        device_->Prepare(*list_);
+    for (const Camera* camera : CamerasToDraw()) {
+        const Vec2 pixels = PixelsOf(*camera);
+        stage.Paint(*camera, pixels, *list_);
+        // What waited for its pictures is drawn in the frame that they are ready in.
+        Device::Prepared prepared = device_->Prepare(*list_);
+        if (prepared.readied) {
+            stage.Paint(*camera, pixels, *list_);
+            prepared = device_->Prepare(*list_);
+        }
+        waiting_ |= prepared.waiting;
         if (camera->target)
             device_->TargetTexture(camera->target);
         else
@@ -72,6 +80,33 @@ void Renderer::Draw(int windowWidth, int windowHeight) {
     list_->Begin(Mat4(1), Mat4(1), Vec2(0));
     device_->TargetWindow(viewport_);
     drawCalls_ = device_->EndFrame();
+}
+
+std::vector<Camera*> Renderer::CamerasToDraw() {
+    const Stage& stage = Service<Stage>();
+    std::vector<Camera*> cameras = stage.CamerasInOrder();
+    std::vector<Camera*> last;
+    for (const Ref<Camera>& camera : lastCameras_) {
+        if (camera)
+            last.push_back(camera.Get());
+    }
+    bool waiting = false;
+    for (const Camera* camera : cameras) {
+        if (last.empty() || std::ranges::find(last, camera) != last.end())
+            continue;
+        stage.Paint(*camera, PixelsOf(*camera), *list_);
+        // Every one is asked for, so that all of them load.
+        waiting |= !device_->PicturesReady(*list_);
+    }
+    waiting_ = waiting;
+    if (waiting)
+        return last;
+    lastCameras_.assign(cameras.begin(), cameras.end());
+    return cameras;
+}
+
+Vec2 Renderer::PixelsOf(const Camera& camera) const {
+    return camera.target ? camera.PictureSize() : Vec2(viewport_.width, viewport_.height);
 }
 
 Bitmap Renderer::ReadPixels() const {

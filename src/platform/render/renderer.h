@@ -1,11 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
 
 #include "platform/render/bitmap.h"
+#include "platform/render/side_context.h"
 
 namespace Quorvane {
 
+class Camera;
 class Device;
 class DrawList;
 
@@ -13,23 +19,35 @@ class DrawList;
 /// and may outlive any number of worlds: they hold nothing of GL.
 class Renderer {
 public:
-    Renderer();
+    /// With a side context, what waits for its pictures (`Canvas::Hold`) gets them on a thread of their own, and no
+    /// frame waits for them.
+    explicit Renderer(std::unique_ptr<SideContext> sideContext = nullptr);
     ~Renderer();
 
-    /// Draws every enabled camera, with the screen fitted between bars into a window of this many pixels.
+    /// Draws every enabled camera, with the screen fitted between bars into a window of this many pixels. While a
+    /// camera that has just started waits for its pictures to load, the cameras of the last frame draw instead.
     void Draw(int windowWidth, int windowHeight);
     /// The screen as it was last drawn, without the bars. Call it before the window's buffers are swapped.
     Bitmap ReadPixels() const;
     /// Waits until the frame is really drawn, for timing it.
     void Finish() const;
+    /// Whether something was left out of the last frame while its pictures load: a window, or the view of a camera
+    /// that started, in whose place the cameras before it drew.
+    bool Waits() const { return waiting_; }
     /// How many the last frame took.
     int DrawCalls() const { return drawCalls_; }
 
 private:
+    /// Those to draw this frame.
+    std::vector<Camera*> CamerasToDraw();
+    Vec2 PixelsOf(const Camera& camera) const;
+
     std::unique_ptr<Device> device_;
     std::unique_ptr<DrawList> list_;
     PixelRect viewport_;
     int drawCalls_ = 0;
+    std::vector<Ref<Camera>> lastCameras_;
+    bool waiting_ = false;
 };
 
 } // namespace Quorvane

@@ -32,6 +32,9 @@ public:
     Bitmap Pixels(RowOrder order = RowOrder::TopDown) const;
     /// The pixels, to be changed now; the next frame shows the change.
     Bitmap& Edit();
+    /// What decodes its pixels, from data that never changes, so that any thread may call a copy of it. Null for
+    /// pixels that it keeps, as it does once edited.
+    const Decoder& PixelSource() const { return decode_; }
     /// Counts the edits, so that a copy can tell when it is stale.
     unsigned Revision() const { return revision_; }
 

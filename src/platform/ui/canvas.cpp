@@ -13,6 +13,8 @@ REGISTER_COMPONENT(Canvas);
 namespace {
 
 constexpr float kWorldPerScreenUnit = Canvas::kWorldHeight / Screen::kHeight;
+/// A second at the usual rate.
+constexpr int kMostHeldPaintings = 60;
 
 template <class Visit>
 void ForEachWidget(const Node& node, Visit visit) {
@@ -90,10 +92,26 @@ Ref<Node> Canvas::HitTree(Node& node, Vec2 screenPoint) const {
 }
 
 void Canvas::Draw(DrawList& list) {
+    std::erase_if(held_, [](Held& held) { return !held.node || *held.ready || ++held.paintings > kMostHeldPaintings; });
     Painter painter(list);
     if (fillsScreen)
         painter.restingPixelsPerUnit = list.Pixels().y / Screen::kHeight;
     PaintTree(GetNode(), painter, nullptr);
+    PaintRaised(painter);
+    for (const Held& held : held_)
+        list.Await({PicturesOf(*held.node, list), held.ready});
+}
+
+void Canvas::Hold(Node& node) {
+    if (!Holds(node))
+        held_.push_back({&node, std::make_shared<bool>(false)});
+}
+
+bool Canvas::Holds(const Node& node) const {
+    return std::ranges::any_of(held_, [&node](const Held& held) { return held.node.Get() == &node && !*held.ready; });
+}
+
+void Canvas::PaintRaised(Painter& painter) {
     while (!raised_.empty()) {
         const auto lowest = std::ranges::min_element(raised_, {}, &Raised::order);
         const Raised* raised = *lowest;
@@ -102,8 +120,30 @@ void Canvas::Draw(DrawList& list) {
     }
 }
 
+std::vector<std::shared_ptr<Texture>> Canvas::PicturesOf(const Node& node, const DrawList& like) {
+    unseen_.Begin(like.View(), like.Projection(), like.Pixels());
+    Painter painter(unseen_);
+    if (fillsScreen)
+        painter.restingPixelsPerUnit = like.Pixels().y / Screen::kHeight;
+    paintingHeld_ = &node;
+    PaintTree(node, painter, nullptr);
+    PaintRaised(painter);
+    paintingHeld_ = nullptr;
+
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const DrawList::Batch& batch : unseen_.Batches()) {
+        for (const std::shared_ptr<Texture>& texture : {batch.texture, batch.secondTexture}) {
+            if (texture && std::ranges::find(pictures, texture) == pictures.end())
+                pictures.push_back(texture);
+        }
+    }
+    // Holding on to them would keep a closed window's pictures.
+    unseen_.Begin(Mat4(1), Mat4(1), Vec2(0));
+    return pictures;
+}
+
 void Canvas::PaintTree(const Node& node, Painter& painter, const Raised* beingRaised) {
-    if (!IsSeen(node))
+    if (!IsSeen(node) || (&node != paintingHeld_ && !held_.empty() && Holds(node)))
         return;
     widgets_.clear();
     ForEachWidget(node, [this](Widget& widget) { widgets_.push_back(&widget); });

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "platform/render/draw_list.h"
 #include "platform/render/drawable.h"
 
 namespace Quorvane {
@@ -30,6 +32,12 @@ public:
 
     void Draw(DrawList& list) override;
 
+    /// Leaves the node, and all that is under it, out of the picture until every picture that it shows can be drawn,
+    /// so that a window never shows with pieces missing while its pages load; for a second at the most, in case a
+    /// camera's picture that it shows is never drawn. Taps reach it all the same.
+    void Hold(Node& node);
+    bool Holds(const Node& node) const;
+
     /// Gives its node the screen's size, and the scale that makes it `kWorldHeight` tall. Such a canvas takes taps,
     /// as seen by an orthographic camera of half that size that looks at its middle. Any other is only a picture.
     bool fillsScreen = true;
@@ -42,12 +50,26 @@ private:
     void OnDisable() override;
 
     void PaintTree(const Node& node, Painter& painter, const Raised* beingRaised);
+    void PaintRaised(Painter& painter);
+    /// What painting the held node would draw with.
+    std::vector<std::shared_ptr<Texture>> PicturesOf(const Node& node, const DrawList& like);
     Ref<Node> HitTree(Node& node, Vec2 screenPoint) const;
 
     /// Met while painting, and put off until the rest is done.
     std::vector<const Raised*> raised_;
     /// Those of the node that is being painted.
     std::vector<Widget*> widgets_;
+
+    struct Held {
+        Ref<Node> node;
+        std::shared_ptr<bool> ready;
+        int paintings = 0;
+    };
+    std::vector<Held> held_;
+    /// A held node's picture, which is never drawn.
+    DrawList unseen_;
+    /// The held node that is being painted there.
+    const Node* paintingHeld_ = nullptr;
 };
 
 } // namespace Quorvane

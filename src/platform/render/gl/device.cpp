@@ -6,6 +6,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/core/log.h"
 #include "platform/render/gl/glsl.h"
 
 namespace Quorvane {
@@ -90,7 +91,7 @@ void SetEnvironment(const GpuProgram& program, const Environment& environment, c
 
 } // namespace
 
-Device::Device()
+Device::Device(std::unique_ptr<SideContext> sideContext)
     : textures_(kIdleFrames, kLeftSeconds, kTextureBytes, kSpareSeconds),
       targets_(kKeepForever),
       simulations_(kIdleFrames),
@@ -116,23 +117,45 @@ Device::Device()
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glPolygonOffset(-1, -2);
+
+    if (sideContext)
+        loader_ = std::make_unique<PictureLoader>(std::move(sideContext));
+    if (loader_ && !loader_->Works()) {
+        Log::Warning("Pictures are loaded while the frame waits, since GL gives no second context to load them in");
+        loader_.reset();
+    }
 }
 
-void Device::Prepare(const DrawList& list) {
-    const auto prepare = [this](const std::shared_ptr<Texture>& texture) {
+template <class Visit>
+void Device::ForEachTexture(const DrawList& list, Visit visit) const {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        visit(batch.texture);
+        visit(batch.secondTexture);
+        if (!batch.mesh)
+            continue;
+        for (const auto& [input, fallback] : ShaderOf(*batch.material)->Inputs())
+            visit(batch.material->TextureFor(input));
+    }
+}
+
+Device::Prepared Device::Prepare(const DrawList& list) {
+    ForEachTexture(list, [this](const std::shared_ptr<Texture>& texture) {
         if (const auto target = std::dynamic_pointer_cast<RenderTexture>(texture))
             targets_.Get(target);
         else if (const auto simulation = std::dynamic_pointer_cast<SimulationTexture>(texture))
             Simulate(simulation);
-    };
-    for (const DrawList::Batch& batch : list.Batches()) {
-        prepare(batch.texture);
-        prepare(batch.secondTexture);
-        if (!batch.mesh)
-            continue;
-        for (const auto& [input, fallback] : ShaderOf(*batch.material)->Inputs())
-            prepare(batch.material->TextureFor(input));
+    });
+
+    Prepared prepared;
+    for (const DrawList::Wait& wait : list.Waits()) {
+        // Each is asked for, so that all of them load.
+        const bool ready = std::ranges::count_if(wait.textures, std::bind_front(&Device::Ready, this)) ==
+                           static_cast<std::ptrdiff_t>(wait.textures.size());
+        if (ready && !*wait.ready)
+            prepared.readied = *wait.ready = true;
+        prepared.waiting |= !ready;
     }
+    return prepared;
 }
 
 void Device::TargetWindow(const PixelRect& viewport) {
@@ -142,7 +165,9 @@ void Device::TargetWindow(const PixelRect& viewport) {
 }
 
 void Device::TargetTexture(const std::shared_ptr<RenderTexture>& texture) {
-    targets_.Get(texture).DrawInto();
+    GpuRenderTarget& target = targets_.Get(texture);
+    target.DrawInto();
+    target.drawn = true;
 }
 
 void Device::Clear(const Color& color) {
@@ -183,6 +208,8 @@ int Device::EndFrame() {
     simulations_.EndFrame({}, now);
     meshes_.EndFrame({}, now);
     programs_.EndFrame();
+    if (loader_)
+        loader_->EndFrame();
     return std::exchange(drawCalls_, 0);
 }
 
@@ -269,6 +296,31 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture) {
         simulations_.Get(simulation).Current().Bind();
     else
         textures_.Get(texture, viewer_).Bind(*texture);
+}
+
+bool Device::PicturesReady(const DrawList& list) {
+    bool ready = true;
+    // Cameras' pictures are left out, since the camera that draws one may be waiting too.
+    ForEachTexture(list, [&](const std::shared_ptr<Texture>& texture) {
+        ready &= std::dynamic_pointer_cast<RenderTexture>(texture) || Ready(texture);
+    });
+    return ready;
+}
+
+bool Device::Ready(const std::shared_ptr<Texture>& texture) {
+    // A camera's picture is ready once the camera has drawn it.
+    if (const auto target = std::dynamic_pointer_cast<RenderTexture>(texture))
+        return targets_.Has(target) && targets_.Get(target).drawn;
+    if (!texture || std::dynamic_pointer_cast<SimulationTexture>(texture) || textures_.Has(texture))
+        return true;
+    if (!loader_ || !texture->PixelSource()) {
+        textures_.Get(texture);
+        return true;
+    }
+    std::optional<GpuTexture> copy = loader_->Take(texture);
+    if (copy)
+        textures_.Put(texture, std::move(*copy));
+    return copy.has_value();
 }
 
 void Device::BindNoise(const GpuProgram& program) {

@@ -7,6 +7,7 @@
 #include "platform/render/gl/gpu_mesh.h"
 #include "platform/render/gl/gpu_program.h"
 #include "platform/render/gl/gpu_texture.h"
+#include "platform/render/gl/picture_loader.h"
 #include "platform/render/material.h"
 
 namespace Quorvane {
@@ -24,10 +25,22 @@ struct Environment {
 /// Turns draw lists into GL calls, and keeps the GPU's copies of what they use. It knows nothing of the scene.
 class Device {
 public:
-    Device();
+    /// With a side context, pictures that are waited for are made on a thread of their own; without, at once.
+    explicit Device(std::unique_ptr<SideContext> sideContext = nullptr);
 
-    /// Does the drawing that the list's own textures need first. Call it before choosing the target.
-    void Prepare(const DrawList& list);
+    struct Prepared {
+        /// Some wait was marked ready, and what waited may be painted at once.
+        bool readied = false;
+        /// Some wait is not ready yet.
+        bool waiting = false;
+    };
+
+    /// Does the drawing that the list's own textures need first, and gets its waits' pictures ready. Call it before
+    /// choosing the target.
+    Prepared Prepare(const DrawList& list);
+    /// Whether every picture of the list, but those that cameras draw, can be drawn at once. Those that cannot are
+    /// being loaded.
+    bool PicturesReady(const DrawList& list);
     void TargetWindow(const PixelRect& viewport);
     void TargetTexture(const std::shared_ptr<RenderTexture>& texture);
     void Clear(const Color& color);
@@ -37,6 +50,9 @@ public:
     int EndFrame();
 
 private:
+    /// Visits every texture that the list draws with.
+    template <class Visit>
+    void ForEachTexture(const DrawList& list, Visit visit) const;
     void UploadSprites(const DrawList& list);
     void DrawSprites(const DrawList::Batch& batch, size_t firstIndex);
     void DrawMesh(const DrawList::Batch& batch, const DrawList& list, const Environment& environment);
@@ -45,6 +61,9 @@ private:
     /// Null when its shader did not compile.
     const GpuProgram* UseMaterial(const Material& material, const GpuSurface* previous = nullptr);
     void BindTexture(const std::shared_ptr<Texture>& texture);
+    /// Whether the texture can be drawn with at once; if not, it is being loaded. A camera's picture can be once the
+    /// camera has drawn it.
+    bool Ready(const std::shared_ptr<Texture>& texture);
     void BindNoise(const GpuProgram& program);
     const std::shared_ptr<Shader>& ShaderOf(const Material& material) const;
 
@@ -53,6 +72,7 @@ private:
     GpuCache<SimulationTexture, GpuSimulation> simulations_;
     GpuCache<Mesh, GpuMesh> meshes_;
     GpuCache<Shader, GpuProgram> programs_;
+    std::unique_ptr<PictureLoader> loader_;
 
     GpuProgram spriteProgram_;
     GpuProgram sharedSpriteProgram_;

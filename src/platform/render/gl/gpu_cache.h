@@ -44,6 +44,21 @@ public:
         return *entry.copy;
     }
 
+    /// Whether the asset has a copy, which `Get` would return without making one.
+    bool Has(const std::shared_ptr<Source>& source) const {
+        const auto entry = entries_.find(source.get());
+        return entry != entries_.end() && entry->second.source.lock() == source;
+    }
+
+    /// Keeps a copy made elsewhere, as `Get` would have made it.
+    void Put(const std::shared_ptr<Source>& source, Copy copy) {
+        Entry& entry = entries_[source.get()];
+        entry.copy.emplace(std::move(copy));
+        entry.source = source;
+        entry.idle = 0;
+        entry.viewer = nullptr;
+    }
+
     /// `viewers` are those that drew in the frame that ends, at `seconds` on any clock.
     void EndFrame(std::span<const void* const> viewers = {}, double seconds = 0) {
         for (auto entry = entries_.begin(); entry != entries_.end();) {

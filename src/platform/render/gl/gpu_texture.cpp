@@ -30,16 +30,6 @@ int LevelsFor(glm::ivec2 size, bool mipmapped) {
     return mipmapped ? std::min(kMipLevels, possible) : 1;
 }
 
-/// A damaged picture is reported once and drawn as nothing.
-Bitmap PixelsOrBlank(const Texture& source) {
-    try {
-        return source.Pixels(RowOrder::BottomUp);
-    } catch (const std::runtime_error& error) {
-        Log::Error("A {} x {} texture cannot be drawn: {}", source.Width(), source.Height(), error.what());
-        return Bitmap(1, 1);
-    }
-}
-
 GLenum SimulationFormat() {
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     return extensions.find("GL_OES_texture_float_linear") != std::string_view::npos ? GL_RG32F : GL_RG16F;
@@ -62,16 +52,38 @@ GpuTexture::GpuTexture(const Texture& source) {
     Upload(source);
 }
 
+GpuTexture::GpuTexture(Bitmap pixels, const Sampling& sampling) {
+    Upload(std::move(pixels), sampling);
+}
+
+Bitmap GpuTexture::Decode(const Texture::Decoder& decode, std::string& error) {
+    try {
+        Bitmap bitmap = decode(RowOrder::BottomUp);
+        bitmap.Premultiply();
+        return bitmap;
+    } catch (const std::runtime_error& failure) {
+        error = failure.what();
+        return Bitmap(1, 1);
+    }
+}
+
 void GpuTexture::Bind(const Texture& source) {
     glBindTexture(GL_TEXTURE_2D, texture_);
     if (revision_ != source.Revision())
         Upload(source);
 }
 
+/// A damaged picture is reported once and drawn as nothing.
 void GpuTexture::Upload(const Texture& source) {
-    revision_ = source.Revision();
-    Bitmap bitmap = PixelsOrBlank(source);
-    bitmap.Premultiply();
+    std::string error;
+    Bitmap bitmap = Decode([&source](RowOrder order) { return source.Pixels(order); }, error);
+    if (!error.empty())
+        Log::Error("A {} x {} texture cannot be drawn: {}", source.Width(), source.Height(), error);
+    Upload(std::move(bitmap), SamplingOf(source));
+}
+
+void GpuTexture::Upload(Bitmap bitmap, const Sampling& sampling) {
+    revision_ = sampling.revision;
 
     const bool alphaOnly = bitmap.format == PixelFormat::Alpha;
     const glm::ivec2 size(bitmap.width, bitmap.height);
@@ -80,7 +92,7 @@ void GpuTexture::Upload(const Texture& source) {
         texture_ = GlTexture();
         size_ = size;
         glBindTexture(GL_TEXTURE_2D, texture_);
-        const int levels = LevelsFor(size, source.mipmapped);
+        const int levels = LevelsFor(size, sampling.mipmapped);
         bytes_ = 0;
         for (int level = 0; level < levels; ++level)
             bytes_ +=
@@ -88,8 +100,8 @@ void GpuTexture::Upload(const Texture& source) {
         glTexStorage2D(GL_TEXTURE_2D, levels, alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
         // Blending two levels would double the cost of every pixel in software.
-        SetSampling(GL_TEXTURE_2D, source.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
-                    source.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        SetSampling(GL_TEXTURE_2D, sampling.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
+                    sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         if (alphaOnly) {
             for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -98,8 +110,13 @@ void GpuTexture::Upload(const Texture& source) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.bytes.data());
-    if (source.mipmapped)
+    if (sampling.mipmapped && !sampling.smallerCopiesLater)
         glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GpuTexture::MakeSmallerCopies() {
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 GpuSurface::GpuSurface(const Texture& size, GLenum format, bool mipmapped)

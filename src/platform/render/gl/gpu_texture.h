@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "platform/render/gl/gl_object.h"
 #include "platform/render/texture.h"
@@ -11,15 +12,34 @@ namespace Quorvane {
 /// A texture's pixels on the GPU, multiplied by their alpha.
 class GpuTexture {
 public:
+    /// What a copy takes of its texture besides the pixels, read where the texture is used.
+    struct Sampling {
+        bool mipmapped = true;
+        bool repeats = false;
+        unsigned revision = 0;
+        /// Leaves the smaller copies to `MakeSmallerCopies`.
+        bool smallerCopiesLater = false;
+    };
+
     explicit GpuTexture(const Texture& source);
+    /// Made from pixels that `Decode` gave, on any thread whose context shares the drawing one's pictures.
+    GpuTexture(Bitmap pixels, const Sampling& sampling);
+
+    static Sampling SamplingOf(const Texture& source) { return {source.mipmapped, source.repeats, source.Revision()}; }
+    /// The pixels as a copy takes them, from what decodes them. Blank when they cannot be decoded, and then `error`
+    /// tells why.
+    static Bitmap Decode(const Texture::Decoder& decode, std::string& error);
 
     /// Binds it to the active unit, after taking over any edit.
     void Bind(const Texture& source);
+    /// Makes the smaller copies, in the drawing context, where they were left for later.
+    void MakeSmallerCopies();
     /// What its levels take in the GPU's memory.
     size_t Bytes() const { return bytes_; }
 
 private:
     void Upload(const Texture& source);
+    void Upload(Bitmap bitmap, const Sampling& sampling);
 
     GlTexture texture_;
     /// Of its storage, which is made with the first upload.
@@ -48,6 +68,9 @@ private:
 class GpuRenderTarget : public GpuSurface {
 public:
     explicit GpuRenderTarget(const RenderTexture& source);
+
+    /// Whether a camera has drawn into it yet.
+    bool drawn = false;
 
 private:
     GlRenderbuffer depth_;
