@@ -56,6 +56,8 @@ public:
     struct Wait {
         std::vector<std::shared_ptr<Texture>> textures;
         std::shared_ptr<bool> ready;
+        /// False while painting it left something for a later frame, such as characters not drawn yet.
+        bool whole = true;
     };
 
     /// Empties the list for another camera.
@@ -76,6 +78,10 @@ public:
     void AddMesh(std::shared_ptr<Mesh> mesh, int submesh, std::shared_ptr<Material> material, const Mat4& localToWorld);
 
     void Await(Wait wait) { waits_.push_back(std::move(wait)); }
+    /// Whether a wait may last some frames, as pictures load aside. If not, the device gets them all at once, and
+    /// nothing should be left for a later frame.
+    bool WaitsMayLast() const { return waitsMayLast_; }
+    void SetWaitsMayLast(bool mayLast) { waitsMayLast_ = mayLast; }
 
     /// The size in real pixels of the picture that is being drawn.
     Vec2 Pixels() const { return pixels_; }
@@ -111,6 +117,7 @@ private:
     std::vector<ClipVertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<Wait> waits_;
+    bool waitsMayLast_ = false;
     /// For each cell, the last batch that paints in it.
     std::array<std::array<uint16_t, kColumns>, kRows> topBatch_{};
     /// Nothing may move before the last mesh.

@@ -44,6 +44,7 @@ Environment EnvironmentOf(const Stage& stage) {
 
 Renderer::Renderer(std::unique_ptr<SideContext> sideContext)
     : device_(std::make_unique<Device>(std::move(sideContext))), list_(std::make_unique<DrawList>()) {
+    list_->SetWaitsMayLast(device_->LoadsAside());
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
 }
@@ -52,29 +53,13 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(int windowWidth, int windowHeight) {
     viewport_ = Screen::Viewport(windowWidth, windowHeight);
+    const Environment environment = EnvironmentOf(Service<Stage>());
+    const std::vector<Camera*> cameras = CamerasToDraw(environment);
     device_->TargetWindow({0, 0, windowWidth, windowHeight});
     device_->Clear(kBarColor);
 
-    const Stage& stage = Service<Stage>();
-    const Environment environment = EnvironmentOf(stage);
-    for (const Camera* camera : CamerasToDraw()) {
-        const Vec2 pixels = PixelsOf(*camera);
-        stage.Paint(*camera, pixels, *list_);
-        // What waited for its pictures is drawn in the frame that they are ready in.
-        Device::Prepared prepared = device_->Prepare(*list_);
-        if (prepared.readied) {
-            stage.Paint(*camera, pixels, *list_);
-            prepared = device_->Prepare(*list_);
-        }
-        waiting_ |= prepared.waiting;
-        if (camera->target)
-            device_->TargetTexture(camera->target);
-        else
-            device_->TargetWindow(viewport_);
-        if (camera->Clears())
-            device_->Clear(camera->background);
-        device_->Draw(*list_, environment, camera);
-    }
+    for (const Camera* camera : cameras)
+        DrawCamera(*camera, environment);
 
     // The list lets go of the world's assets, so that the device can see which of them have died.
     list_->Begin(Mat4(1), Mat4(1), Vec2(0));
@@ -82,7 +67,27 @@ void Renderer::Draw(int windowWidth, int windowHeight) {
     drawCalls_ = device_->EndFrame();
 }
 
-std::vector<Camera*> Renderer::CamerasToDraw() {
+void Renderer::DrawCamera(const Camera& camera, const Environment& environment) {
+    const Stage& stage = Service<Stage>();
+    const Vec2 pixels = PixelsOf(camera);
+    stage.Paint(camera, pixels, *list_);
+    // What waited for its pictures is drawn in the frame that they are ready in.
+    Device::Prepared prepared = device_->Prepare(*list_);
+    if (prepared.readied) {
+        stage.Paint(camera, pixels, *list_);
+        prepared = device_->Prepare(*list_);
+    }
+    waiting_ |= prepared.waiting;
+    if (camera.target)
+        device_->TargetTexture(camera.target);
+    else
+        device_->TargetWindow(viewport_);
+    if (camera.Clears())
+        device_->Clear(camera.background);
+    device_->Draw(*list_, environment, &camera);
+}
+
+std::vector<Camera*> Renderer::CamerasToDraw(const Environment& environment) {
     const Stage& stage = Service<Stage>();
     std::vector<Camera*> cameras = stage.CamerasInOrder();
     std::vector<Camera*> last;
@@ -91,12 +96,23 @@ std::vector<Camera*> Renderer::CamerasToDraw() {
             last.push_back(camera.Get());
     }
     bool waiting = false;
+    bool drewAhead = false;
     for (const Camera* camera : cameras) {
         if (last.empty() || std::ranges::find(last, camera) != last.end())
             continue;
         stage.Paint(*camera, PixelsOf(*camera), *list_);
         // Every one is asked for, so that all of them load.
-        waiting |= !device_->PicturesReady(*list_);
+        if (!device_->PicturesReady(*list_)) {
+            waiting = true;
+            continue;
+        }
+        // A camera's first picture costs more than the rest: software GL makes room for it and readies its shaders.
+        // So one camera a frame draws its first picture ahead, unseen.
+        if (camera->target && !device_->HasDrawn(camera->target)) {
+            waiting = true;
+            if (!std::exchange(drewAhead, true))
+                DrawCamera(*camera, environment);
+        }
     }
     waiting_ = waiting;
     if (waiting)

@@ -14,6 +14,7 @@ namespace Quorvane {
 class Camera;
 class Device;
 class DrawList;
+struct Environment;
 
 /// Draws the running world with the GL context that is current from its making to its end. It may be made at any time
 /// and may outlive any number of worlds: they hold nothing of GL.
@@ -39,7 +40,8 @@ public:
 
 private:
     /// Those to draw this frame.
-    std::vector<Camera*> CamerasToDraw();
+    std::vector<Camera*> CamerasToDraw(const Environment& environment);
+    void DrawCamera(const Camera& camera, const Environment& environment);
     Vec2 PixelsOf(const Camera& camera) const;
 
     std::unique_ptr<Device> device_;

@@ -3,6 +3,7 @@
 #include "platform/core/services.h"
 #include "platform/render/screen.h"
 #include "platform/ui/effects.h"
+#include "platform/ui/glyph_atlas.h"
 #include "platform/ui/painter.h"
 #include "platform/ui/pointer_router.h"
 
@@ -15,6 +16,7 @@ namespace {
 constexpr float kWorldPerScreenUnit = Canvas::kWorldHeight / Screen::kHeight;
 /// A second at the usual rate.
 constexpr int kMostHeldPaintings = 60;
+constexpr auto kGlyphTimeAFrame = std::chrono::milliseconds(4);
 
 template <class Visit>
 void ForEachWidget(const Node& node, Visit visit) {
@@ -76,6 +78,14 @@ Ref<Node> Canvas::HitTree(Node& node, Vec2 screenPoint) const {
     const std::optional<Vec2> point = IsSeen(node) ? ToLocal(screenPoint, node) : std::nullopt;
     if (!point)
         return {};
+    // While it is left out of the picture, a window takes what lands on it at its root: no button of it is seen yet,
+    // and nothing that it is about to cover gets the tap either.
+    if (&node != hittingHeld_ && !held_.empty() && HoldsPainted(node)) {
+        hittingHeld_ = &node;
+        const bool covered = static_cast<bool>(HitTree(node, screenPoint));
+        hittingHeld_ = nullptr;
+        return covered ? &node : nullptr;
+    }
     bool hidden = false;
     bool taken = false;
     ForEachWidget(node, [&](const Widget& widget) {
@@ -98,17 +108,32 @@ void Canvas::Draw(DrawList& list) {
         painter.restingPixelsPerUnit = list.Pixels().y / Screen::kHeight;
     PaintTree(GetNode(), painter, nullptr);
     PaintRaised(painter);
-    for (const Held& held : held_)
-        list.Await({PicturesOf(*held.node, list), held.ready});
+    // Where waits may last, the held ones' new characters share a few milliseconds a frame.
+    GlyphAtlas* glyphs = FindService<GlyphAtlas>();
+    const auto rationedUntil = std::chrono::steady_clock::now() + kGlyphTimeAFrame;
+    for (const Held& held : held_) {
+        std::optional<GlyphAtlas::Ration> ration;
+        if (glyphs && list.WaitsMayLast())
+            ration.emplace(*glyphs, rationedUntil);
+        std::vector<std::shared_ptr<Texture>> pictures = PicturesOf(*held.node, list);
+        list.Await({std::move(pictures), held.ready, !ration || !ration->LeftSome()});
+    }
 }
 
 void Canvas::Hold(Node& node) {
+    // Nothing may paint this canvas, and then nothing would let them go.
+    std::erase_if(held_, [](const Held& held) { return !held.node || *held.ready; });
     if (!Holds(node))
         held_.push_back({&node, std::make_shared<bool>(false)});
 }
 
 bool Canvas::Holds(const Node& node) const {
     return std::ranges::any_of(held_, [&node](const Held& held) { return held.node.Get() == &node && !*held.ready; });
+}
+
+bool Canvas::HoldsPainted(const Node& node) const {
+    return std::ranges::any_of(
+        held_, [&node](const Held& held) { return held.node.Get() == &node && !*held.ready && held.paintings > 0; });
 }
 
 void Canvas::PaintRaised(Painter& painter) {
@@ -122,13 +147,16 @@ void Canvas::PaintRaised(Painter& painter) {
 
 std::vector<std::shared_ptr<Texture>> Canvas::PicturesOf(const Node& node, const DrawList& like) {
     unseen_.Begin(like.View(), like.Projection(), like.Pixels());
-    Painter painter(unseen_);
-    if (fillsScreen)
-        painter.restingPixelsPerUnit = like.Pixels().y / Screen::kHeight;
-    paintingHeld_ = &node;
-    PaintTree(node, painter, nullptr);
-    PaintRaised(painter);
-    paintingHeld_ = nullptr;
+    {
+        // The painter's last pieces reach the list as it goes.
+        Painter painter(unseen_);
+        if (fillsScreen)
+            painter.restingPixelsPerUnit = like.Pixels().y / Screen::kHeight;
+        paintingHeld_ = &node;
+        PaintTree(node, painter, nullptr);
+        PaintRaised(painter);
+        paintingHeld_ = nullptr;
+    }
 
     std::vector<std::shared_ptr<Texture>> pictures;
     for (const DrawList::Batch& batch : unseen_.Batches()) {

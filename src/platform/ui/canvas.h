@@ -34,7 +34,8 @@ public:
 
     /// Leaves the node, and all that is under it, out of the picture until every picture that it shows can be drawn,
     /// so that a window never shows with pieces missing while its pages load; for a second at the most, in case a
-    /// camera's picture that it shows is never drawn. Taps reach it all the same.
+    /// camera's picture that it shows is never drawn. Once it has been left out of a picture, a tap that lands on it
+    /// goes to its root, and so to none of its buttons and to nothing under it.
     void Hold(Node& node);
     bool Holds(const Node& node) const;
 
@@ -54,6 +55,8 @@ private:
     /// What painting the held node would draw with.
     std::vector<std::shared_ptr<Texture>> PicturesOf(const Node& node, const DrawList& like);
     Ref<Node> HitTree(Node& node, Vec2 screenPoint) const;
+    /// Holds it, and has left it out of a picture.
+    bool HoldsPainted(const Node& node) const;
 
     /// Met while painting, and put off until the rest is done.
     std::vector<const Raised*> raised_;
@@ -68,8 +71,9 @@ private:
     std::vector<Held> held_;
     /// A held node's picture, which is never drawn.
     DrawList unseen_;
-    /// The held node that is being painted there.
+    /// The held node that is being painted there, or whose widgets are being tried for a tap.
     const Node* paintingHeld_ = nullptr;
+    mutable const Node* hittingHeld_ = nullptr;
 };
 
 } // namespace Quorvane

@@ -14,10 +14,23 @@ constexpr float kOutlineStepsPerPixel = 4;
 
 } // namespace
 
+GlyphAtlas::Ration::Ration(GlyphAtlas& atlas, std::chrono::steady_clock::time_point until) : atlas_(atlas) {
+    atlas_.rationedUntil_ = until;
+    atlas_.leftSome_ = false;
+}
+
+GlyphAtlas::Ration::~Ration() {
+    atlas_.rationedUntil_.reset();
+}
+
 GlyphAtlas::Glyph GlyphAtlas::Find(Typeface& typeface, char32_t character, int pixelSize, float outline) {
     const Key key{&typeface, character, pixelSize, RoundToInt(outline * kOutlineStepsPerPixel)};
     if (const auto found = glyphs_.find(key); found != glyphs_.end())
         return found->second;
+    if (rationedUntil_ && std::chrono::steady_clock::now() > *rationedUntil_) {
+        leftSome_ = true;
+        return {.pending = true};
+    }
 
     GlyphBitmap bitmap = typeface.Rasterise(character, pixelSize);
     if (key.outlineSteps > 0)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <compare>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/core/math.h"
 
@@ -21,6 +23,24 @@ public:
         Rect uv{};
         /// In pixels from the pen.
         Rect box{};
+        /// Not drawn yet, since the ration was spent: a blank, to be asked for again in a later frame.
+        bool pending = false;
+    };
+
+    /// While one lives, `Find` draws new characters only until the time given, and gives the rest as pending. So the
+    /// text of a window that waits to be shown is drawn over several frames, and none of them is long.
+    class Ration {
+    public:
+        Ration(GlyphAtlas& atlas, std::chrono::steady_clock::time_point until);
+        ~Ration();
+        Ration(const Ration&) = delete;
+        Ration& operator=(const Ration&) = delete;
+
+        /// Whether some character was left pending.
+        bool LeftSome() const { return atlas_.leftSome_; }
+
+    private:
+        GlyphAtlas& atlas_;
     };
 
     /// With an `outline`, in pixels, it is the character grown by so much.
@@ -41,6 +61,8 @@ private:
     void StartPage();
 
     std::map<Key, Glyph> glyphs_;
+    std::optional<std::chrono::steady_clock::time_point> rationedUntil_;
+    bool leftSome_ = false;
     std::shared_ptr<Texture> page_;
     int pageCount_ = 0;
     glm::ivec2 cursor_{0};

@@ -33,7 +33,7 @@ const TextLayout& TextPicture::LayOut(std::string_view text, Typeface& typeface,
 void TextPicture::Paint(Painter& painter, Vec2 corner, const TextInk& ink) {
     if (layout_.glyphs.empty())
         return;
-    if (const Raster raster = ChooseRaster(painter, ink.outline); raster != raster_) {
+    if (const Raster raster = ChooseRaster(painter, ink.outline); raster != raster_ || pending_) {
         raster_ = raster;
         FetchGlyphs();
     }
@@ -75,9 +75,13 @@ TextPicture::Raster TextPicture::ChooseRaster(const Painter& painter, float outl
 void TextPicture::FetchGlyphs() {
     GlyphAtlas& atlas = Service<GlyphAtlas>();
     pictures_.clear();
+    pending_ = false;
     for (const PlacedGlyph& glyph : layout_.glyphs) {
         const auto find = [&](float outline) {
-            return atlas.Find(*typeface_, glyph.character, raster_.pixelSize, outline / raster_.unitsPerPixel);
+            GlyphAtlas::Glyph found =
+                atlas.Find(*typeface_, glyph.character, raster_.pixelSize, outline / raster_.unitsPerPixel);
+            pending_ |= found.pending;
+            return found;
         };
         pictures_.push_back({find(0), find(raster_.outline)});
     }

@@ -54,6 +54,8 @@ private:
     TextLayout layout_;
     Raster raster_;
     std::vector<Pictures> pictures_;
+    /// Some glyph was pending, and is asked for again at the next painting.
+    bool pending_ = false;
 };
 
 } // namespace Quorvane

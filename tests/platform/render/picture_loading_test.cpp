@@ -6,6 +6,7 @@
 #include "platform/render/offscreen_context.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "support/log_capture.h"
@@ -137,6 +138,32 @@ TEST_F(PictureLoadingTest, AHeldWindowShowsAfterASecondWhateverItWaitsFor) {
         EXPECT_EQ(Middle(), 0x000000u) << frame;
     EXPECT_TRUE(DrawUntil([&] { return Middle() == 0xFFFFFFu; }));
     EXPECT_FALSE(canvas.Holds(*window));
+}
+
+TEST_F(PictureLoadingTest, ATapOnAWindowThatIsNotSeenYetReachesNeitherItNorWhatItCovers) {
+    const Ref<Node> canvasNode = SpawnCanvas(
+        "<Image name='Back' size='2000 2000'><Button/></Image>"
+        "<Panel name='Window'><Image name='Front' size='800 800'><Button/></Image>"
+        "</Panel>");
+    Canvas& canvas = *canvasNode->GetComponent<Canvas>();
+    Spawn("<Camera name='Eye' pos='0 0 -10' orthographic='true' background='#000000'/>");
+    std::string clicked;
+    for (const Ref<Button>& button : canvasNode->FindAllInChildren<Button>())
+        button->clicked.Add([&clicked, button] { clicked += button->GetNode().Name(); });
+    const Ref<Node> window = canvasNode->Find("Window");
+    window->Find<Image>("Front")->sprite = std::make_shared<Sprite>(gate.Picture(0xFF));
+    canvas.Hold(*window);
+
+    Tap({0, 0});
+    EXPECT_EQ(std::exchange(clicked, ""), "Front") << "it has not been left out of a picture yet";
+    Middle();
+    Tap({0, 0});
+    Tap({0, 700});
+    EXPECT_EQ(std::exchange(clicked, ""), "Back");
+    gate.Open();
+    EXPECT_TRUE(DrawUntil([&] { return !(Middle(), canvas.Holds(*window)); }));
+    Tap({0, 0});
+    EXPECT_EQ(clicked, "Front");
 }
 
 } // namespace

@@ -150,7 +150,8 @@ Device::Prepared Device::Prepare(const DrawList& list) {
     for (const DrawList::Wait& wait : list.Waits()) {
         // Each is asked for, so that all of them load.
         const bool ready = std::ranges::count_if(wait.textures, std::bind_front(&Device::Ready, this)) ==
-                           static_cast<std::ptrdiff_t>(wait.textures.size());
+                               static_cast<std::ptrdiff_t>(wait.textures.size()) &&
+                           wait.whole;
         if (ready && !*wait.ready)
             prepared.readied = *wait.ready = true;
         prepared.waiting |= !ready;
@@ -298,6 +299,10 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture) {
         textures_.Get(texture, viewer_).Bind(*texture);
 }
 
+bool Device::HasDrawn(const std::shared_ptr<RenderTexture>& texture) const {
+    return targets_.Has(texture) && targets_.Find(texture)->drawn;
+}
+
 bool Device::PicturesReady(const DrawList& list) {
     bool ready = true;
     // Cameras' pictures are left out, since the camera that draws one may be waiting too.
@@ -310,7 +315,7 @@ bool Device::PicturesReady(const DrawList& list) {
 bool Device::Ready(const std::shared_ptr<Texture>& texture) {
     // A camera's picture is ready once the camera has drawn it.
     if (const auto target = std::dynamic_pointer_cast<RenderTexture>(texture))
-        return targets_.Has(target) && targets_.Get(target).drawn;
+        return HasDrawn(target);
     if (!texture || std::dynamic_pointer_cast<SimulationTexture>(texture) || textures_.Has(texture))
         return true;
     if (!loader_ || !texture->PixelSource()) {

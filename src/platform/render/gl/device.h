@@ -38,6 +38,10 @@ public:
     /// Does the drawing that the list's own textures need first, and gets its waits' pictures ready. Call it before
     /// choosing the target.
     Prepared Prepare(const DrawList& list);
+    /// Whether pictures that are waited for load on a thread of their own.
+    bool LoadsAside() const { return loader_ != nullptr; }
+    /// Whether a camera has drawn into the texture yet.
+    bool HasDrawn(const std::shared_ptr<RenderTexture>& texture) const;
     /// Whether every picture of the list, but those that cameras draw, can be drawn at once. Those that cannot are
     /// being loaded.
     bool PicturesReady(const DrawList& list);

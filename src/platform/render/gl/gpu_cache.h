@@ -45,9 +45,11 @@ public:
     }
 
     /// Whether the asset has a copy, which `Get` would return without making one.
-    bool Has(const std::shared_ptr<Source>& source) const {
+    bool Has(const std::shared_ptr<Source>& source) const { return Find(source) != nullptr; }
+    /// The asset's copy, or null; it counts as no drawing.
+    const Copy* Find(const std::shared_ptr<Source>& source) const {
         const auto entry = entries_.find(source.get());
-        return entry != entries_.end() && entry->second.source.lock() == source;
+        return entry != entries_.end() && entry->second.source.lock() == source ? &*entry->second.copy : nullptr;
     }
 
     /// Keeps a copy made elsewhere, as `Get` would have made it.
