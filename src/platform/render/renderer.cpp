@@ -90,6 +90,10 @@ void Renderer::DrawCamera(const Camera& camera, const Environment& environment) 
 std::vector<Camera*> Renderer::CamerasToDraw(const Environment& environment) {
     const Stage& stage = Service<Stage>();
     std::vector<Camera*> cameras = stage.CamerasInOrder();
+    waiting_ = false;
+    // Where pictures load at once, all is drawn in the frame that it appears in.
+    if (!device_->LoadsAside())
+        return cameras;
     std::vector<Camera*> last;
     for (const Ref<Camera>& camera : lastCameras_) {
         if (camera)
