@@ -102,6 +102,9 @@ Ref<Node> Canvas::HitTree(Node& node, Vec2 screenPoint) const {
 }
 
 void Canvas::Draw(DrawList& list) {
+    // The first picture has no picture before it to show instead, so it waits for nothing.
+    if (!std::exchange(drawnBefore_, true))
+        held_.clear();
     std::erase_if(held_, [](Held& held) { return !held.node || *held.ready || ++held.paintings > kMostHeldPaintings; });
     Painter painter(list);
     if (fillsScreen)

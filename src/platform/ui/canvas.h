@@ -33,7 +33,8 @@ public:
     void Draw(DrawList& list) override;
 
     /// Leaves the node, and all that is under it, out of the picture until every picture that it shows can be drawn,
-    /// so that a window never shows with pieces missing while its pages load; for a second at the most, in case a
+    /// so that a window never shows with pieces missing while its pages load, but never in the canvas's first picture;
+    /// and for a second at the most, in case a
     /// camera's picture that it shows is never drawn. Once it has been left out of a picture, a tap that lands on it
     /// goes to its root, and so to none of its buttons and to nothing under it.
     void Hold(Node& node);
@@ -74,6 +75,7 @@ private:
     /// The held node that is being painted there, or whose widgets are being tried for a tap.
     const Node* paintingHeld_ = nullptr;
     mutable const Node* hittingHeld_ = nullptr;
+    bool drawnBefore_ = false;
 };
 
 } // namespace Quorvane

@@ -130,6 +130,7 @@ TEST_F(PictureLoadingTest, AHeldWindowShowsAfterASecondWhateverItWaitsFor) {
         "<Image name='Seen' size='800 800'/></Panel>");
     Canvas& canvas = *canvasNode->GetComponent<Canvas>();
     Spawn("<Camera name='Eye' pos='0 0 -10' orthographic='true' background='#000000'/>");
+    EXPECT_EQ(Middle(), 0xFFFFFFu) << "the first picture waits for nothing";
     const Ref<Node> window = canvasNode->Find("Window");
     // No camera draws it, so it is never ready.
     window->Find<Image>("Camera")->sprite = std::make_shared<Sprite>(std::make_shared<RenderTexture>(kSide, kSide));
@@ -147,6 +148,7 @@ TEST_F(PictureLoadingTest, ATapOnAWindowThatIsNotSeenYetReachesNeitherItNorWhatI
         "</Panel>");
     Canvas& canvas = *canvasNode->GetComponent<Canvas>();
     Spawn("<Camera name='Eye' pos='0 0 -10' orthographic='true' background='#000000'/>");
+    EXPECT_EQ(Middle(), 0xFFFFFFu);
     std::string clicked;
     for (const Ref<Button>& button : canvasNode->FindAllInChildren<Button>())
         button->clicked.Add([&clicked, button] { clicked += button->GetNode().Name(); });
