@@ -95,8 +95,14 @@ void PictureLoader::Work(const std::stop_token& stop) {
         }
         // The job stays where it is while it is neither waiting nor done, so it is safe to fill outside the lock.
         std::string error;
-        Bitmap pixels = GpuTexture::Decode(job->decode, error);
-        std::optional<GpuTexture> copy(std::in_place, std::move(pixels), job->sampling);
+        std::optional<GpuTexture> copy;
+        // Whatever fails here must not end the game, which may go on without the picture.
+        try {
+            copy.emplace(GpuTexture::Decode(job->decode, error), job->sampling);
+        } catch (const std::exception& failure) {
+            error = failure.what();
+            copy.emplace(Bitmap(1, 1), job->sampling);
+        }
         // A texture stays alive while any context has it bound, even once the drawing one has deleted it.
         glBindTexture(GL_TEXTURE_2D, 0);
         const GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
