@@ -64,7 +64,7 @@ double MillisecondsOf(const std::function<void()>& work) {
 /// pictures load meanwhile.
 void OpeningWindows(benchmark::State& state) {
     OffscreenContext context(kBenchWindowWidth, kBenchWindowHeight);
-    Renderer renderer(context.MakeSideContext());
+    Renderer renderer(PictureLoading::Aside);
     TempFolder data;
     Log::SetPrintedLevel(LogLevel::Fault);
     Driver driver{{.host = {.persistentFolder = data.Path()}}};

@@ -20,7 +20,7 @@ constexpr auto kShortestFrame = std::chrono::nanoseconds(std::chrono::seconds(1)
 
 void Play(const GameOptions& options) {
     DesktopWindow window("琢玉坊 Quorvane");
-    Renderer renderer(window.MakeSideContext());
+    Renderer renderer(PictureLoading::Aside);
     Game game(options);
     window.minimised.Add([&](bool minimised) { game.SetInBackground(minimised); });
     window.focused.Add([&](bool focused) { game.SetFocus(focused); });

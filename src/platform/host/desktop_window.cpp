@@ -39,20 +39,6 @@ bool IsUnseenUnasked() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
-/// Both contexts are the window's; the side one never draws into it.
-class WindowSideContext final : public SideContext {
-public:
-    WindowSideContext(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
-    ~WindowSideContext() override { SDL_GL_DeleteContext(context_); }
-
-    bool MakeCurrent() override { return SDL_GL_MakeCurrent(window_, context_) == 0; }
-    void Release() override { SDL_GL_MakeCurrent(window_, nullptr); }
-
-private:
-    SDL_Window* window_;
-    SDL_GLContext context_;
-};
-
 } // namespace
 
 DesktopWindow::DesktopWindow(const std::string& title) {
@@ -228,17 +214,6 @@ Vec2 DesktopWindow::ToScreen(Vec2 windowPoint) const {
 
 void DesktopWindow::Present() {
     SDL_GL_SwapWindow(window_);
-}
-
-std::unique_ptr<SideContext> DesktopWindow::MakeSideContext() {
-    // Making a context makes it current.
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    const SDL_GLContext side = SDL_GL_CreateContext(window_);
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-    SDL_GL_MakeCurrent(window_, context_);
-    if (!side)
-        return nullptr;
-    return std::make_unique<WindowSideContext>(window_, side);
 }
 
 } // namespace Quorvane

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/core/event.h"
 #include "platform/core/math.h"
-#include "platform/render/side_context.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -31,9 +29,6 @@ public:
     /// The size of the picture, which on a dense screen is larger than that of the window.
     glm::ivec2 Pixels() const;
     void Present();
-    /// A context that shares the window's pictures, for another thread; null when the system will not make one.
-    /// It must go before the window does.
-    std::unique_ptr<SideContext> MakeSideContext();
 
     Event<bool> minimised;
     Event<bool> focused;

@@ -31,23 +31,6 @@ EGLConfig ChooseConfig(EGLDisplay display) {
     return config;
 }
 
-const EGLint kVersion[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-
-class SurfacelessContext final : public SideContext {
-public:
-    SurfacelessContext(EGLDisplay display, EGLContext context) : display_(display), context_(context) {}
-    ~SurfacelessContext() override { eglDestroyContext(display_, context_); }
-
-    bool MakeCurrent() override {
-        return eglBindAPI(EGL_OPENGL_ES_API) && eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
-    }
-    void Release() override { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
-
-private:
-    EGLDisplay display_;
-    EGLContext context_;
-};
-
 } // namespace
 
 OffscreenContext::OffscreenContext(int width, int height)
@@ -56,10 +39,10 @@ OffscreenContext::OffscreenContext(int width, int height)
         throw std::runtime_error(kNoGl);
 
     const EGLConfig config = ChooseConfig(display_);
-    config_ = config;
     const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     surface_ = eglCreatePbufferSurface(display_, config, size);
-    context_ = eglCreateContext(display_, config, EGL_NO_CONTEXT, kVersion);
+    context_ = eglCreateContext(display_, config, EGL_NO_CONTEXT, version);
     if (!surface_ || !context_ || !eglMakeCurrent(display_, surface_, surface_, context_)) {
         Release();
         throw std::runtime_error(kNoGl);
@@ -68,13 +51,6 @@ OffscreenContext::OffscreenContext(int width, int height)
 
 OffscreenContext::~OffscreenContext() {
     Release();
-}
-
-std::unique_ptr<SideContext> OffscreenContext::MakeSideContext() const {
-    const EGLContext side = eglCreateContext(display_, config_, context_, kVersion);
-    if (side == EGL_NO_CONTEXT)
-        return nullptr;
-    return std::make_unique<SurfacelessContext>(display_, side);
 }
 
 // The display is the process's own and stays initialised, since another context may be using it.

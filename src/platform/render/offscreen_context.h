@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-
-#include "platform/render/side_context.h"
-
 namespace Quorvane {
 
 /// A GL context that needs no display. It is current on this thread for as long as it lives.
@@ -16,14 +12,10 @@ public:
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
 
-    /// A context that shares this one's pictures and needs no surface; null when the system has none to give.
-    std::unique_ptr<SideContext> MakeSideContext() const;
-
 private:
     void Release();
 
     void* display_ = nullptr;
-    void* config_ = nullptr;
     void* surface_ = nullptr;
     void* context_ = nullptr;
 };

@@ -42,8 +42,8 @@ Environment EnvironmentOf(const Stage& stage) {
 
 } // namespace
 
-Renderer::Renderer(std::unique_ptr<SideContext> sideContext)
-    : device_(std::make_unique<Device>(std::move(sideContext))), list_(std::make_unique<DrawList>()) {
+Renderer::Renderer(PictureLoading loading)
+    : device_(std::make_unique<Device>(loading == PictureLoading::Aside)), list_(std::make_unique<DrawList>()) {
     list_->SetWaitsMayLast(device_->LoadsAside());
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);

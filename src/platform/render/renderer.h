@@ -7,9 +7,11 @@
 #include "platform/core/ref.h"
 
 #include "platform/render/bitmap.h"
-#include "platform/render/side_context.h"
 
 namespace Quorvane {
+
+/// How the pictures that something waits for are loaded.
+enum class PictureLoading { AtOnce, Aside };
 
 class Camera;
 class Device;
@@ -20,9 +22,10 @@ struct Environment;
 /// and may outlive any number of worlds: they hold nothing of GL.
 class Renderer {
 public:
-    /// With a side context, what waits for its pictures (`Canvas::Hold`) gets them on a thread of their own, and no
-    /// frame waits for them.
-    explicit Renderer(std::unique_ptr<SideContext> sideContext = nullptr);
+    /// Loading aside, what waits for its pictures (`Canvas::Hold`, a camera that starts) gets them from a thread of
+    /// their own, a few milliseconds a frame, and no frame waits for them. Else every picture loads in the frame that
+    /// needs it, as pictures that are read back want.
+    explicit Renderer(PictureLoading loading = PictureLoading::AtOnce);
     ~Renderer();
 
     /// Draws every enabled camera, with the screen fitted between bars into a window of this many pixels. While a

@@ -59,7 +59,7 @@ protected:
     }
 
     OffscreenContext context{kWidth, kHeight};
-    Renderer renderer{context.MakeSideContext()};
+    Renderer renderer{PictureLoading::Aside};
     Gate gate;
 };
 

@@ -22,6 +22,7 @@ constexpr double kLeftSeconds = 2;
 /// stays beside it while there is room.
 constexpr size_t kTextureBytes = size_t{80} << 20;
 constexpr double kSpareSeconds = 1;
+constexpr double kStagingMilliseconds = 2;
 constexpr int kNoiseUnit = 0;
 constexpr int kFirstMaterialUnit = 1;
 constexpr std::string_view kPreviousState = "previous";
@@ -91,7 +92,7 @@ void SetEnvironment(const GpuProgram& program, const Environment& environment, c
 
 } // namespace
 
-Device::Device(std::unique_ptr<SideContext> sideContext)
+Device::Device(bool loadsAside)
     : textures_(kIdleFrames, kLeftSeconds, kTextureBytes, kSpareSeconds),
       targets_(kKeepForever),
       simulations_(kIdleFrames),
@@ -117,13 +118,8 @@ Device::Device(std::unique_ptr<SideContext> sideContext)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glPolygonOffset(-1, -2);
-
-    if (sideContext)
-        loader_ = std::make_unique<PictureLoader>(std::move(sideContext));
-    if (loader_ && !loader_->Works()) {
-        Log::Warning("Pictures are loaded while the frame waits, since GL gives no second context to load them in");
-        loader_.reset();
-    }
+    if (loadsAside)
+        loader_ = std::make_unique<PictureLoader>();
 }
 
 template <class Visit>
@@ -209,8 +205,12 @@ int Device::EndFrame() {
     simulations_.EndFrame({}, now);
     meshes_.EndFrame({}, now);
     programs_.EndFrame();
-    if (loader_)
+    if (loader_) {
         loader_->EndFrame();
+        for (auto staged = staged_.begin(); staged != staged_.end();)
+            staged = std::exchange(staged->second.asked, false) ? std::next(staged) : staged_.erase(staged);
+        stagingMilliseconds_ = 0;
+    }
     return std::exchange(drawCalls_, 0);
 }
 
@@ -322,10 +322,36 @@ bool Device::Ready(const std::shared_ptr<Texture>& texture) {
         textures_.Get(texture);
         return true;
     }
-    std::optional<GpuTexture> copy = loader_->Take(texture);
-    if (copy)
-        textures_.Put(texture, std::move(*copy));
-    return copy.has_value();
+    auto staged = staged_.find(texture.get());
+    if (staged == staged_.end()) {
+        std::optional<PictureLoader::Decoded> decoded = loader_->Take(texture);
+        if (!decoded)
+            return false;
+        if (!decoded->error.empty())
+            Log::Error("A {} x {} texture cannot be drawn: {}", texture->Width(), texture->Height(), decoded->error);
+        staged =
+            staged_
+                .emplace(texture.get(), Staged{texture, std::move(decoded->pixels), GpuTexture::SamplingOf(*texture)})
+                .first;
+    }
+    Staged& picture = staged->second;
+    picture.asked = true;
+    // Software GL's storage for a large page costs as much as drawing a frame, and filling it a little: one or the
+    // other a frame, and small pictures as many as fit.
+    if (stagingMilliseconds_ >= kStagingMilliseconds)
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    const bool filled = picture.copy.has_value();
+    if (filled) {
+        picture.copy->Fill(picture.pixels, picture.sampling);
+        textures_.Put(texture, std::move(*picture.copy));
+        staged_.erase(staged);
+    } else {
+        picture.copy.emplace(glm::ivec2(picture.pixels.width, picture.pixels.height), picture.pixels.format,
+                             picture.sampling);
+    }
+    stagingMilliseconds_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return filled;
 }
 
 void Device::BindNoise(const GpuProgram& program) {

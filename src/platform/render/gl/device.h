@@ -25,8 +25,9 @@ struct Environment {
 /// Turns draw lists into GL calls, and keeps the GPU's copies of what they use. It knows nothing of the scene.
 class Device {
 public:
-    /// With a side context, pictures that are waited for are made on a thread of their own; without, at once.
-    explicit Device(std::unique_ptr<SideContext> sideContext = nullptr);
+    /// Loading aside, the pictures that are waited for are decoded on a thread of their own, and given to GL a few
+    /// milliseconds a frame; else at once.
+    explicit Device(bool loadsAside = false);
 
     struct Prepared {
         /// Some wait was marked ready, and what waited may be painted at once.
@@ -38,7 +39,6 @@ public:
     /// Does the drawing that the list's own textures need first, and gets its waits' pictures ready. Call it before
     /// choosing the target.
     Prepared Prepare(const DrawList& list);
-    /// Whether pictures that are waited for load on a thread of their own.
     bool LoadsAside() const { return loader_ != nullptr; }
     /// Whether a camera has drawn into the texture yet.
     bool HasDrawn(const std::shared_ptr<RenderTexture>& texture) const;
@@ -77,6 +77,17 @@ private:
     GpuCache<Mesh, GpuMesh> meshes_;
     GpuCache<Shader, GpuProgram> programs_;
     std::unique_ptr<PictureLoader> loader_;
+    /// Pictures decoded aside, on their way into GL.
+    struct Staged {
+        std::shared_ptr<Texture> source;
+        Bitmap pixels;
+        GpuTexture::Sampling sampling;
+        std::optional<GpuTexture> copy;
+        bool asked = true;
+    };
+    std::unordered_map<const Texture*, Staged> staged_;
+    /// Spent on them in this frame.
+    double stagingMilliseconds_ = 0;
 
     GpuProgram spriteProgram_;
     GpuProgram sharedSpriteProgram_;

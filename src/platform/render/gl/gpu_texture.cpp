@@ -52,8 +52,8 @@ GpuTexture::GpuTexture(const Texture& source) {
     Upload(source);
 }
 
-GpuTexture::GpuTexture(Bitmap pixels, const Sampling& sampling) {
-    Upload(std::move(pixels), sampling);
+GpuTexture::GpuTexture(glm::ivec2 size, PixelFormat format, const Sampling& sampling) {
+    MakeStorage(size, format, sampling);
 }
 
 Bitmap GpuTexture::Decode(const Texture::Decoder& decode, std::string& error) {
@@ -79,44 +79,46 @@ void GpuTexture::Upload(const Texture& source) {
     Bitmap bitmap = Decode([&source](RowOrder order) { return source.Pixels(order); }, error);
     if (!error.empty())
         Log::Error("A {} x {} texture cannot be drawn: {}", source.Width(), source.Height(), error);
-    Upload(std::move(bitmap), SamplingOf(source));
+    Upload(bitmap, SamplingOf(source));
 }
 
-void GpuTexture::Upload(Bitmap bitmap, const Sampling& sampling) {
-    revision_ = sampling.revision;
-
-    const bool alphaOnly = bitmap.format == PixelFormat::Alpha;
+void GpuTexture::Upload(const Bitmap& bitmap, const Sampling& sampling) {
     const glm::ivec2 size(bitmap.width, bitmap.height);
-    // All levels are made at once: a texture given its smaller copies later is made again, and its pixels copied.
-    if (size != size_) {
-        texture_ = GlTexture();
-        size_ = size;
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        const int levels = LevelsFor(size, sampling.mipmapped);
-        bytes_ = 0;
-        for (int level = 0; level < levels; ++level)
-            bytes_ +=
-                static_cast<size_t>(std::max(1, size.x >> level)) * std::max(1, size.y >> level) * (alphaOnly ? 1 : 4);
-        glTexStorage2D(GL_TEXTURE_2D, levels, alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-        // Blending two levels would double the cost of every pixel in software.
-        SetSampling(GL_TEXTURE_2D, sampling.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
-                    sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-        if (alphaOnly) {
-            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-        }
-    }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.bytes.data());
-    if (sampling.mipmapped && !sampling.smallerCopiesLater)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    if (size != size_)
+        MakeStorage(size, bitmap.format, sampling);
+    Fill(bitmap, sampling);
 }
 
-void GpuTexture::MakeSmallerCopies() {
+// All levels are made at once: a texture given its smaller copies later is made again, and its pixels copied.
+void GpuTexture::MakeStorage(glm::ivec2 size, PixelFormat format, const Sampling& sampling) {
+    const bool alphaOnly = format == PixelFormat::Alpha;
+    texture_ = GlTexture();
+    size_ = size;
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const int levels = LevelsFor(size, sampling.mipmapped);
+    bytes_ = 0;
+    for (int level = 0; level < levels; ++level)
+        bytes_ +=
+            static_cast<size_t>(std::max(1, size.x >> level)) * std::max(1, size.y >> level) * (alphaOnly ? 1 : 4);
+    glTexStorage2D(GL_TEXTURE_2D, levels, alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    // Blending two levels would double the cost of every pixel in software.
+    SetSampling(GL_TEXTURE_2D, sampling.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
+                sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (alphaOnly) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
+void GpuTexture::Fill(const Bitmap& pixels, const Sampling& sampling) {
+    revision_ = sampling.revision;
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width, pixels.height,
+                    pixels.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    if (sampling.mipmapped)
+        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 GpuSurface::GpuSurface(const Texture& size, GLenum format, bool mipmapped)

@@ -17,29 +17,29 @@ public:
         bool mipmapped = true;
         bool repeats = false;
         unsigned revision = 0;
-        /// Leaves the smaller copies to `MakeSmallerCopies`.
-        bool smallerCopiesLater = false;
     };
 
     explicit GpuTexture(const Texture& source);
-    /// Made from pixels that `Decode` gave, on any thread whose context shares the drawing one's pictures.
-    GpuTexture(Bitmap pixels, const Sampling& sampling);
+    /// Storage alone, to be filled by `Fill`: in software GL, making the storage of a large page takes several times
+    /// as long as filling it.
+    GpuTexture(glm::ivec2 size, PixelFormat format, const Sampling& sampling);
 
     static Sampling SamplingOf(const Texture& source) { return {source.mipmapped, source.repeats, source.Revision()}; }
-    /// The pixels as a copy takes them, from what decodes them. Blank when they cannot be decoded, and then `error`
-    /// tells why.
+    /// The pixels as a copy takes them, from what decodes them, which may be called on any thread. Blank when they
+    /// cannot be decoded, and then `error` tells why.
     static Bitmap Decode(const Texture::Decoder& decode, std::string& error);
 
     /// Binds it to the active unit, after taking over any edit.
     void Bind(const Texture& source);
-    /// Makes the smaller copies, in the drawing context, where they were left for later.
-    void MakeSmallerCopies();
+    /// Pixels of its size and format, from `Decode`.
+    void Fill(const Bitmap& pixels, const Sampling& sampling);
     /// What its levels take in the GPU's memory.
     size_t Bytes() const { return bytes_; }
 
 private:
     void Upload(const Texture& source);
-    void Upload(Bitmap bitmap, const Sampling& sampling);
+    void Upload(const Bitmap& bitmap, const Sampling& sampling);
+    void MakeStorage(glm::ivec2 size, PixelFormat format, const Sampling& sampling);
 
     GlTexture texture_;
     /// Of its storage, which is made with the first upload.

@@ -5,31 +5,35 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <unordered_map>
 
-#include "platform/render/gl/gpu_texture.h"
-#include "platform/render/side_context.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/texture.h"
 
 namespace Quorvane {
 
-/// Makes the GPU's copies of textures on a thread of its own, in a side context, so that no frame waits while a large
-/// page is decoded and software GL makes room for it. Only textures that decode their pixels anew can be loaded so;
-/// one at a time, in the order first asked for. Their smaller copies are made when they are taken, in the drawing
-/// context: software GL draws them, and a context that has drawn keeps the memory it drew with.
+/// Decodes textures' pixels on a thread of its own, so that no frame waits while a large page is put together. Only
+/// textures that decode their pixels anew can be loaded so; one at a time, in the order first asked for. It needs no
+/// GL.
 class PictureLoader {
 public:
-    /// Nothing loads when the context cannot be made current on the loader's thread: see `Works`.
-    explicit PictureLoader(std::unique_ptr<SideContext> context);
+    struct Decoded {
+        /// As `GpuTexture::Decode` gives them.
+        Bitmap pixels;
+        /// Why they are blank, if they are.
+        std::string error;
+    };
+
+    PictureLoader();
     ~PictureLoader();
     PictureLoader(const PictureLoader&) = delete;
     PictureLoader& operator=(const PictureLoader&) = delete;
 
-    bool Works() const { return works_; }
-
-    /// The texture's copy once it can be drawn with, after which the loader forgets it. Until then nothing, and the
-    /// loading starts or goes on. The texture must decode its pixels anew (`Texture::PixelSource`).
-    std::optional<GpuTexture> Take(const std::shared_ptr<Texture>& texture);
+    /// The texture's pixels once they are decoded, after which the loader forgets them. Until then nothing, and the
+    /// decoding starts or goes on. The texture must decode its pixels anew (`Texture::PixelSource`).
+    std::optional<Decoded> Take(const std::shared_ptr<Texture>& texture);
     /// Gives up the textures that were not asked for since the last call, so that a window closed before its pictures
     /// came does not keep them.
     void EndFrame();
@@ -40,11 +44,8 @@ private:
         /// Held here, so that only the drawing thread lets go of it.
         std::shared_ptr<Texture> source;
         Texture::Decoder decode;
-        GpuTexture::Sampling sampling;
         /// Set on the loader's thread, and read once `done`.
-        std::optional<GpuTexture> copy;
-        std::string error;
-        GLsync fence = nullptr;
+        Decoded decoded;
         bool done = false;
         bool asked = true;
     };
@@ -53,8 +54,6 @@ private:
     /// Drops a job that its thread has finished with, or will not start.
     bool Drop(Job& job);
 
-    std::unique_ptr<SideContext> context_;
-    bool works_ = false;
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::deque<Job*> queue_;
