@@ -131,12 +131,18 @@ void Canvas::Hold(Node& node) {
 }
 
 bool Canvas::Holds(const Node& node) const {
-    return std::ranges::any_of(held_, [&node](const Held& held) { return held.node.Get() == &node && !*held.ready; });
+    return HoldOf(node) != nullptr;
 }
 
 bool Canvas::HoldsPainted(const Node& node) const {
-    return std::ranges::any_of(
-        held_, [&node](const Held& held) { return held.node.Get() == &node && !*held.ready && held.paintings > 0; });
+    const Held* held = HoldOf(node);
+    return held && held->paintings > 0;
+}
+
+const Canvas::Held* Canvas::HoldOf(const Node& node) const {
+    const auto held =
+        std::ranges::find_if(held_, [&node](const Held& each) { return each.node.Get() == &node && !*each.ready; });
+    return held == held_.end() ? nullptr : &*held;
 }
 
 void Canvas::PaintRaised(Painter& painter) {

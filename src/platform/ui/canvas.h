@@ -69,6 +69,9 @@ private:
         std::shared_ptr<bool> ready;
         int paintings = 0;
     };
+    /// The node's hold while it waits, or null.
+    const Held* HoldOf(const Node& node) const;
+
     std::vector<Held> held_;
     /// A held node's picture, which is never drawn.
     DrawList unseen_;
