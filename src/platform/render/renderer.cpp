@@ -64,6 +64,7 @@ void Renderer::Draw(int windowWidth, int windowHeight) {
     // The list lets go of the world's assets, so that the device can see which of them have died.
     list_->Begin(Mat4(1), Mat4(1), Vec2(0));
     device_->TargetWindow(viewport_);
+    device_->StageAside();
     drawCalls_ = device_->EndFrame();
 }
 

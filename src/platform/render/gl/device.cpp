@@ -334,24 +334,36 @@ bool Device::Ready(const std::shared_ptr<Texture>& texture) {
                 .emplace(texture.get(), Staged{texture, std::move(decoded->pixels), GpuTexture::SamplingOf(*texture)})
                 .first;
     }
-    Staged& picture = staged->second;
-    picture.asked = true;
-    // Software GL's storage for a large page costs as much as drawing a frame, and filling it a little: one or the
-    // other a frame, and small pictures as many as fit.
-    if (stagingMilliseconds_ >= kStagingMilliseconds)
-        return false;
-    const auto start = std::chrono::steady_clock::now();
-    const bool filled = picture.copy.has_value();
-    if (filled) {
-        picture.copy->Fill(picture.pixels, picture.sampling);
-        textures_.Put(texture, std::move(*picture.copy));
-        staged_.erase(staged);
-    } else {
-        picture.copy.emplace(glm::ivec2(picture.pixels.width, picture.pixels.height), picture.pixels.format,
-                             picture.sampling);
+    staged->second.asked = true;
+    return false;
+}
+
+// Software GL's storage for a large page costs as much as drawing a frame, and filling it a little: one or the other
+// a frame, and small pictures as many as fit. The frame's drawing has been sent off first, so that software GL's
+// threads draw it meanwhile; most of the storage's time is the system's, giving the page its memory.
+void Device::StageAside() {
+    if (staged_.empty())
+        return;
+    glFlush();
+    for (auto staged = staged_.begin(); staged != staged_.end();) {
+        Staged& picture = staged->second;
+        if (!picture.asked || stagingMilliseconds_ >= kStagingMilliseconds) {
+            ++staged;
+            continue;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const bool filled = picture.copy.has_value();
+        if (filled) {
+            picture.copy->Fill(picture.pixels, picture.sampling);
+            textures_.Put(picture.source, std::move(*picture.copy));
+        } else {
+            picture.copy.emplace(glm::ivec2(picture.pixels.width, picture.pixels.height), picture.pixels.format,
+                                 picture.sampling);
+        }
+        stagingMilliseconds_ +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        staged = filled ? staged_.erase(staged) : std::next(staged);
     }
-    stagingMilliseconds_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return filled;
 }
 
 void Device::BindNoise(const GpuProgram& program) {

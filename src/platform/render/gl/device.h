@@ -50,6 +50,9 @@ public:
     void Clear(const Color& color);
     /// `viewer` stands for the camera: the pictures of one that stops drawing are soon let go.
     void Draw(const DrawList& list, const Environment& environment, const void* viewer = nullptr);
+    /// Gives GL what has been decoded aside of the pictures that are waited for, a few milliseconds' worth, once the
+    /// frame has been drawn. They are ready in a later frame.
+    void StageAside();
     /// Returns the number of draw calls since the last frame's end.
     int EndFrame();
 
@@ -65,8 +68,8 @@ private:
     /// Null when its shader did not compile.
     const GpuProgram* UseMaterial(const Material& material, const GpuSurface* previous = nullptr);
     void BindTexture(const std::shared_ptr<Texture>& texture);
-    /// Whether the texture can be drawn with at once; if not, it is being loaded. A camera's picture can be once the
-    /// camera has drawn it.
+    /// Whether the texture can be drawn with at once; if not, it is being loaded, and `StageAside` goes on with it. A
+    /// camera's picture can be once the camera has drawn it.
     bool Ready(const std::shared_ptr<Texture>& texture);
     void BindNoise(const GpuProgram& program);
     const std::shared_ptr<Shader>& ShaderOf(const Material& material) const;
