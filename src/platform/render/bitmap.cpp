@@ -1,6 +1,7 @@
 #include "platform/render/bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
@@ -51,6 +52,51 @@ void Bitmap::Premultiply() {
             bytes[channel] = static_cast<uint8_t>((bytes[channel] * alpha + 127) / 255);
     }
     format = PixelFormat::Premultiplied;
+}
+
+namespace {
+
+/// Where a halved picture's pixel reads along one axis: the two pixels around its middle, and how much of the second,
+/// in 256ths.
+struct Tap {
+    int first;
+    int second;
+    unsigned weight;
+};
+
+std::vector<Tap> TapsAlong(int from, int to) {
+    std::vector<Tap> taps(to);
+    for (int pixel = 0; pixel < to; ++pixel) {
+        const double middle = (pixel + 0.5) * from / to - 0.5;
+        const int first = static_cast<int>(std::floor(middle));
+        const auto weight = static_cast<unsigned>(std::lround((middle - first) * 256));
+        taps[pixel] = {std::clamp(first, 0, from - 1), std::clamp(first + 1, 0, from - 1), weight};
+    }
+    return taps;
+}
+
+} // namespace
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(1, width / 2), std::max(1, height / 2), format);
+    const std::vector<Tap> columns = TapsAlong(width, half.width);
+    const std::vector<Tap> rows = TapsAlong(height, half.height);
+    const int channels = BytesPerPixel();
+    for (int y = 0; y < half.height; ++y) {
+        const Tap row = rows[y];
+        uint8_t* out = half.At(0, y);
+        for (const Tap column : columns) {
+            const uint8_t* corners[] = {At(column.first, row.first), At(column.second, row.first),
+                                        At(column.first, row.second), At(column.second, row.second)};
+            for (int channel = 0; channel < channels; ++channel) {
+                const unsigned top = corners[0][channel] * (256 - column.weight) + corners[1][channel] * column.weight;
+                const unsigned bottom =
+                    corners[2][channel] * (256 - column.weight) + corners[3][channel] * column.weight;
+                *out++ = static_cast<uint8_t>((top * (256 - row.weight) + bottom * row.weight + (1u << 15)) >> 16);
+            }
+        }
+    }
+    return half;
 }
 
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {

@@ -35,6 +35,9 @@ struct Bitmap {
     void FlipRows();
     /// Multiplies the colour of `Rgba` pixels by their alpha; other formats stay as they are.
     void Premultiply();
+    /// Half its size each way, at least one pixel, as GL makes a smaller copy: each pixel is what the picture holds at
+    /// its middle, between the four nearest pixels. Colour should be multiplied by alpha first.
+    Bitmap Halved() const;
 
     int width = 0;
     int height = 0;

@@ -102,7 +102,8 @@ Device::Device(bool loadsAside)
       sharedSpriteProgram_("for sprites of two textures", Glsl::kSpriteVertex, Glsl::kSharedSpriteFragment),
       white_(std::make_shared<Texture>(Bitmap(1, 1, PixelFormat::Rgba, UINT8_MAX))),
       plainShader_(std::make_shared<Shader>("for plain surfaces", Glsl::kPlainSurface)),
-      wholeTarget_(WholeTarget()) {
+      wholeTarget_(WholeTarget()),
+      spare_(*white_, GL_RGBA8, false) {
     using ClipVertex = DrawList::ClipVertex;
     glBindVertexArray(spriteLayout_);
     glBindBuffer(GL_ARRAY_BUFFER, spriteVertices_);
@@ -156,7 +157,7 @@ Device::Prepared Device::Prepare(const DrawList& list) {
 }
 
 void Device::TargetWindow(const PixelRect& viewport) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    TargetFramebuffer(0);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
 }
@@ -198,8 +199,12 @@ void Device::Draw(const DrawList& list, const Environment& environment, const vo
 }
 
 int Device::EndFrame() {
+    // The next frame begins in the framebuffer that this one ends in, so it waits here (see `TargetFramebuffer`).
+    glFinish();
     const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const size_t kept = textures_.Bytes();
     textures_.EndFrame(viewers_, now);
+    picturesWent_ |= textures_.Bytes() < kept;
     viewers_.clear();
     targets_.EndFrame();
     simulations_.EndFrame({}, now);
@@ -212,6 +217,17 @@ int Device::EndFrame() {
         stagingMilliseconds_ = 0;
     }
     return std::exchange(drawCalls_, 0);
+}
+
+// Software GL keeps what a drawing used, deleted pictures too, until the memory that the drawing was binned in is taken
+// again. Framebuffers are drawn one at a time, so one memory serves nearly all (see `TargetFramebuffer`); but a
+// drawing whose pictures come to more than 64 MiB, as the hall's can, is binned in two, the second in memory of its
+// own, which is only taken again for a drawing begun while another is still being drawn. So once pictures have gone,
+// one empty drawing is begun while the frame's is being drawn, and the second memory lets go of them.
+void Device::LetGoOfDeletedPictures() {
+    if (!std::exchange(picturesWent_, false))
+        return;
+    spare_.DrawNothing();
 }
 
 void Device::UploadSprites(const DrawList& list) {
@@ -331,7 +347,7 @@ bool Device::Ready(const std::shared_ptr<Texture>& texture) {
             Log::Error("A {} x {} texture cannot be drawn: {}", texture->Width(), texture->Height(), decoded->error);
         staged =
             staged_
-                .emplace(texture.get(), Staged{texture, std::move(decoded->pixels), GpuTexture::SamplingOf(*texture)})
+                .emplace(texture.get(), Staged{texture, std::move(decoded->levels), GpuTexture::SamplingOf(*texture)})
                 .first;
     }
     staged->second.asked = true;
@@ -342,9 +358,10 @@ bool Device::Ready(const std::shared_ptr<Texture>& texture) {
 // a frame, and small pictures as many as fit. The frame's drawing has been sent off first, so that software GL's
 // threads draw it meanwhile; most of the storage's time is the system's, giving the page its memory.
 void Device::StageAside() {
+    glFlush();
+    LetGoOfDeletedPictures();
     if (staged_.empty())
         return;
-    glFlush();
     for (auto staged = staged_.begin(); staged != staged_.end();) {
         Staged& picture = staged->second;
         if (!picture.asked || stagingMilliseconds_ >= kStagingMilliseconds) {
@@ -354,11 +371,11 @@ void Device::StageAside() {
         const auto start = std::chrono::steady_clock::now();
         const bool filled = picture.copy.has_value();
         if (filled) {
-            picture.copy->Fill(picture.pixels, picture.sampling);
+            picture.copy->Fill(picture.levels, picture.sampling);
             textures_.Put(picture.source, std::move(*picture.copy));
         } else {
-            picture.copy.emplace(glm::ivec2(picture.pixels.width, picture.pixels.height), picture.pixels.format,
-                                 picture.sampling);
+            const Bitmap& whole = picture.levels[0];
+            picture.copy.emplace(glm::ivec2(whole.width, whole.height), whole.format, picture.sampling);
         }
         stagingMilliseconds_ +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

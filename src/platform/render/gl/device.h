@@ -60,6 +60,7 @@ private:
     /// Visits every texture that the list draws with.
     template <class Visit>
     void ForEachTexture(const DrawList& list, Visit visit) const;
+    void LetGoOfDeletedPictures();
     void UploadSprites(const DrawList& list);
     void DrawSprites(const DrawList::Batch& batch, size_t firstIndex);
     void DrawMesh(const DrawList::Batch& batch, const DrawList& list, const Environment& environment);
@@ -83,7 +84,7 @@ private:
     /// Pictures decoded aside, on their way into GL.
     struct Staged {
         std::shared_ptr<Texture> source;
-        Bitmap pixels;
+        std::vector<Bitmap> levels;
         GpuTexture::Sampling sampling;
         std::optional<GpuTexture> copy;
         bool asked = true;
@@ -105,6 +106,9 @@ private:
     std::shared_ptr<Shader> plainShader_;
     GpuMesh wholeTarget_;
     std::optional<GlTexture> noise_;
+    /// A pixel to draw nothing into, and whether a picture has gone since it was last drawn into.
+    GpuSurface spare_;
+    bool picturesWent_ = false;
     int drawCalls_ = 0;
 };
 

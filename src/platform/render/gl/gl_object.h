@@ -39,6 +39,20 @@ void FillBuffer(GLenum target, GLuint buffer, std::span<const T> items, GLenum u
     glBufferData(target, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
 }
 
+/// Makes the framebuffer the one drawn into. Software GL keeps everything that a drawing used, pictures deleted since
+/// included, until the memory that it binned that drawing in is taken for another; and it takes fresh memory for a
+/// drawing begun while the last is still being drawn, which it keeps ever after. So a drawing begun in another
+/// framebuffer waits for the last to be finished: one memory serves them all, and what a drawing used goes with the
+/// next.
+inline void TargetFramebuffer(GLuint framebuffer) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    if (static_cast<GLuint>(bound) == framebuffer)
+        return;
+    glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
 /// Bytes arrive in the shader as shares of 255.
 template <class VertexType>
 void DescribeAttribute(GLuint location, GLint components, GLenum type, size_t offset) {

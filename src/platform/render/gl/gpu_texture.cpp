@@ -56,15 +56,22 @@ GpuTexture::GpuTexture(glm::ivec2 size, PixelFormat format, const Sampling& samp
     MakeStorage(size, format, sampling);
 }
 
-Bitmap GpuTexture::Decode(const Texture::Decoder& decode, std::string& error) {
+// The smaller copies are made here rather than by GL. Software GL draws each as a drawing of its own, begun while the
+// last is still being drawn, in memory that it keeps ever after with what it drew with (see `TargetFramebuffer`); and
+// made here, they are made on the loader's thread when pictures load aside.
+std::vector<Bitmap> GpuTexture::Decode(const Texture::Decoder& decode, bool mipmapped, std::string& error) {
+    std::vector<Bitmap> levels;
     try {
-        Bitmap bitmap = decode(RowOrder::BottomUp);
-        bitmap.Premultiply();
-        return bitmap;
+        levels.push_back(decode(RowOrder::BottomUp));
+        levels[0].Premultiply();
     } catch (const std::runtime_error& failure) {
         error = failure.what();
-        return Bitmap(1, 1);
+        return {Bitmap(1, 1)};
     }
+    const int count = LevelsFor({levels[0].width, levels[0].height}, mipmapped);
+    while (static_cast<int>(levels.size()) < count)
+        levels.push_back(levels.back().Halved());
+    return levels;
 }
 
 void GpuTexture::Bind(const Texture& source) {
@@ -76,17 +83,18 @@ void GpuTexture::Bind(const Texture& source) {
 /// A damaged picture is reported once and drawn as nothing.
 void GpuTexture::Upload(const Texture& source) {
     std::string error;
-    Bitmap bitmap = Decode([&source](RowOrder order) { return source.Pixels(order); }, error);
+    const std::vector<Bitmap> levels =
+        Decode([&source](RowOrder order) { return source.Pixels(order); }, source.mipmapped, error);
     if (!error.empty())
         Log::Error("A {} x {} texture cannot be drawn: {}", source.Width(), source.Height(), error);
-    Upload(bitmap, SamplingOf(source));
+    Upload(levels, SamplingOf(source));
 }
 
-void GpuTexture::Upload(const Bitmap& bitmap, const Sampling& sampling) {
-    const glm::ivec2 size(bitmap.width, bitmap.height);
+void GpuTexture::Upload(const std::vector<Bitmap>& levels, const Sampling& sampling) {
+    const glm::ivec2 size(levels[0].width, levels[0].height);
     if (size != size_)
-        MakeStorage(size, bitmap.format, sampling);
-    Fill(bitmap, sampling);
+        MakeStorage(size, levels[0].format, sampling);
+    Fill(levels, sampling);
 }
 
 // All levels are made at once: a texture given its smaller copies later is made again, and its pixels copied.
@@ -111,14 +119,16 @@ void GpuTexture::MakeStorage(glm::ivec2 size, PixelFormat format, const Sampling
     }
 }
 
-void GpuTexture::Fill(const Bitmap& pixels, const Sampling& sampling) {
+void GpuTexture::Fill(const std::vector<Bitmap>& levels, const Sampling& sampling) {
     revision_ = sampling.revision;
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width, pixels.height,
-                    pixels.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
-    if (sampling.mipmapped)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    const int count = std::min(static_cast<int>(levels.size()), LevelsFor(size_, sampling.mipmapped));
+    for (int level = 0; level < count; ++level) {
+        const Bitmap& pixels = levels[level];
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.width, pixels.height,
+                        pixels.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    }
 }
 
 GpuSurface::GpuSurface(const Texture& size, GLenum format, bool mipmapped)
@@ -133,9 +143,23 @@ GpuSurface::GpuSurface(const Texture& size, GLenum format, bool mipmapped)
 }
 
 void GpuSurface::DrawInto() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    TargetFramebuffer(framebuffer_);
     glViewport(0, 0, width_, height_);
     glScissor(0, 0, width_, height_);
+}
+
+void GpuSurface::DrawNothing() const {
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    std::array<GLint, 4> scissor{};
+    glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glScissor(0, 0, 1, 1);
+    constexpr std::array<GLfloat, 4> kClear{};
+    glClearBufferfv(GL_COLOR, 0, kClear.data());
+    glFlush();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
 }
 
 GpuRenderTarget::GpuRenderTarget(const RenderTexture& source) : GpuSurface(source, GL_RGBA8, false) {

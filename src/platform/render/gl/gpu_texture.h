@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/render/gl/gl_object.h"
 #include "platform/render/texture.h"
@@ -25,20 +26,20 @@ public:
     GpuTexture(glm::ivec2 size, PixelFormat format, const Sampling& sampling);
 
     static Sampling SamplingOf(const Texture& source) { return {source.mipmapped, source.repeats, source.Revision()}; }
-    /// The pixels as a copy takes them, from what decodes them, which may be called on any thread. Blank when they
-    /// cannot be decoded, and then `error` tells why.
-    static Bitmap Decode(const Texture::Decoder& decode, std::string& error);
+    /// The pixels as a copy takes them, the full size first and then each smaller copy that it keeps, from what decodes
+    /// them; it may be called on any thread. Blank when they cannot be decoded, and then `error` tells why.
+    static std::vector<Bitmap> Decode(const Texture::Decoder& decode, bool mipmapped, std::string& error);
 
     /// Binds it to the active unit, after taking over any edit.
     void Bind(const Texture& source);
     /// Pixels of its size and format, from `Decode`.
-    void Fill(const Bitmap& pixels, const Sampling& sampling);
+    void Fill(const std::vector<Bitmap>& levels, const Sampling& sampling);
     /// What its levels take in the GPU's memory.
     size_t Bytes() const { return bytes_; }
 
 private:
     void Upload(const Texture& source);
-    void Upload(const Bitmap& bitmap, const Sampling& sampling);
+    void Upload(const std::vector<Bitmap>& levels, const Sampling& sampling);
     void MakeStorage(glm::ivec2 size, PixelFormat format, const Sampling& sampling);
 
     GlTexture texture_;
@@ -56,6 +57,9 @@ public:
     void Bind() const { glBindTexture(GL_TEXTURE_2D, texture_); }
     /// Makes it the target, whole.
     void DrawInto() const;
+    /// Begins and sends off a drawing that clears its first pixel, without waiting for the last drawing; then the
+    /// target and scissor are as they were.
+    void DrawNothing() const;
 
 private:
     int width_;

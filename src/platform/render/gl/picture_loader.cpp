@@ -16,7 +16,8 @@ PictureLoader::~PictureLoader() {
 std::optional<PictureLoader::Decoded> PictureLoader::Take(const std::shared_ptr<Texture>& texture) {
     std::unique_ptr<Job>& job = jobs_[texture.get()];
     if (!job) {
-        job = std::make_unique<Job>(Job{.source = texture, .decode = texture->PixelSource()});
+        job = std::make_unique<Job>(
+            Job{.source = texture, .decode = texture->PixelSource(), .mipmapped = texture->mipmapped});
         const std::scoped_lock lock(mutex_);
         queue_.push_back(job.get());
         wake_.notify_one();
@@ -61,9 +62,9 @@ void PictureLoader::Work(const std::stop_token& stop) {
         Decoded decoded;
         // Whatever fails here must not end the game, which may go on without the picture.
         try {
-            decoded.pixels = GpuTexture::Decode(job->decode, decoded.error);
+            decoded.levels = GpuTexture::Decode(job->decode, job->mipmapped, decoded.error);
         } catch (const std::exception& failure) {
-            decoded = {Bitmap(1, 1), failure.what()};
+            decoded = {{Bitmap(1, 1)}, failure.what()};
         }
         const std::scoped_lock lock(mutex_);
         job->decoded = std::move(decoded);

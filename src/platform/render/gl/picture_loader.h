@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/bitmap.h"
 #include "platform/render/texture.h"
@@ -21,7 +22,7 @@ class PictureLoader {
 public:
     struct Decoded {
         /// As `GpuTexture::Decode` gives them.
-        Bitmap pixels;
+        std::vector<Bitmap> levels;
         /// Why they are blank, if they are.
         std::string error;
     };
@@ -44,6 +45,7 @@ private:
         /// Held here, so that only the drawing thread lets go of it.
         std::shared_ptr<Texture> source;
         Texture::Decoder decode;
+        bool mipmapped = false;
         /// Set on the loader's thread, and read once `done`.
         Decoded decoded;
         bool done = false;

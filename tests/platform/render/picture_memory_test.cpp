@@ -1,0 +1,105 @@
+#include <malloc.h>
+
+#include <random>
+
+#include "platform/render/camera.h"
+#include "platform/render/gl/gpu_texture.h"
+#include "platform/render/offscreen_context.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "support/world_test.h"
+
+namespace Quorvane {
+namespace {
+
+constexpr int kWindow = 1024;
+constexpr double kMiB = 1 << 20;
+
+/// What the allocator has mapped on its own: each large picture of software GL is such a block.
+double MappedMiB() {
+    return static_cast<double>(mallinfo2().hblkhd) / kMiB;
+}
+
+/// A picture decoded each time it is uploaded, as an atlas page is, so that only GL holds its pixels.
+std::shared_ptr<Texture> Page(int side, uint8_t grey) {
+    return std::make_shared<Texture>(side, side,
+                                     [side, grey](RowOrder) { return Bitmap(side, side, PixelFormat::Rgba, grey); });
+}
+
+class PictureMemoryTest : public WorldTest {
+protected:
+    /// A sprite that covers the screen, so that each frame takes software GL a while to draw.
+    Ref<SpriteRenderer> Cover(std::shared_ptr<Texture> picture) {
+        const auto cover = Node::Create("Cover")->AddComponent<SpriteRenderer>();
+        cover->sprite = std::make_shared<Sprite>(std::move(picture));
+        cover->drawSize = {20, 20};
+        return cover;
+    }
+
+    /// Each waits for its drawing, as a window's frame does to be shown.
+    void DrawFrames(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            renderer.Draw(kWindow, kWindow);
+            renderer.Finish();
+        }
+    }
+
+    Ref<Camera> camera =
+        Spawn(R"(<Camera name="Eye" pos="0 0 -10" orthographic="true" orthographicSize="10" background="#000000"/>)")
+            ->GetComponent<Camera>();
+    OffscreenContext context{kWindow, kWindow};
+    Renderer renderer;
+};
+
+// Software GL bins a frame whose pictures come to more than 64 MiB in two parts, and keeps what a part drew with
+// until the memory that it was binned in is used again.
+TEST_F(PictureMemoryTest, PicturesDroppedFromAFrameOfMoreThan64MiBGiveBackTheirMemory) {
+    Cover(Page(64, 200));
+    DrawFrames(2);
+    const double before = MappedMiB();
+    std::vector<Ref<SpriteRenderer>> pages;
+    for (int page = 0; page < 5; ++page)
+        pages.push_back(Cover(Page(2048, static_cast<uint8_t>(40 * page))));
+    DrawFrames(3);
+    EXPECT_GT(MappedMiB() - before, 100) << "Five pages of 21 MiB each, with their smaller copies";
+
+    for (const Ref<SpriteRenderer>& page : pages)
+        page->sprite = nullptr;
+    DrawFrames(4);
+    EXPECT_LT(MappedMiB() - before, 4);
+}
+
+// Each smaller copy is what GL would make of the one before: the picture sampled at each new pixel's middle.
+TEST_F(PictureMemoryTest, SmallerCopiesAreThoseThatGlWouldMake) {
+    std::mt19937 random(7);
+    for (const auto& [width, height] : {std::pair{64, 32}, {37, 21}, {1, 9}, {5, 1}}) {
+        Bitmap picture(width, height, PixelFormat::Premultiplied);
+        for (uint8_t& byte : picture.bytes)
+            byte = static_cast<uint8_t>(random());
+
+        GlTexture texture;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        const Bitmap half = picture.Halved();
+        ASSERT_EQ(half.width, std::max(1, width / 2));
+        ASSERT_EQ(half.height, std::max(1, height / 2));
+
+        GlFramebuffer framebuffer;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 1);
+        Bitmap made(half.width, half.height, PixelFormat::Premultiplied);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, half.width, half.height, GL_RGBA, GL_UNSIGNED_BYTE, made.bytes.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+        int furthest = 0;
+        for (size_t byte = 0; byte < made.bytes.size(); ++byte)
+            furthest = std::max(furthest, std::abs(made.bytes[byte] - half.bytes[byte]));
+        EXPECT_LE(furthest, 1) << width << " x " << height;
+    }
+}
+
+} // namespace
+} // namespace Quorvane
