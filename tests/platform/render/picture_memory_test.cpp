@@ -12,6 +12,14 @@
 namespace Quorvane {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 constexpr int kWindow = 1024;
 constexpr double kMiB = 1 << 20;
 
@@ -61,6 +69,8 @@ TEST_F(PictureMemoryTest, PicturesDroppedFromAFrameOfMoreThan64MiBGiveBackTheirM
     for (int page = 0; page < 5; ++page)
         pages.push_back(Cover(Page(2048, static_cast<uint8_t>(40 * page))));
     DrawFrames(3);
+    if (kSanitized || MappedMiB() == 0)
+        GTEST_SKIP() << "The sanitizers' allocator does not tell what it has mapped";
     EXPECT_GT(MappedMiB() - before, 100) << "Five pages of 21 MiB each, with their smaller copies";
 
     for (const Ref<SpriteRenderer>& page : pages)
