@@ -1,6 +1,6 @@
 #include "guide/steps/step.h"
 #include "stone/booth/booth_manager.h"
-#include "stone/windows/power_refill_windows.h"
+#include "stone/windows/slice_add_life_window.h"
 #include "stone/windows/stone_help_window.h"
 
 // What a player meets sooner or later on a stone's road. The two offers are granted without their videos.

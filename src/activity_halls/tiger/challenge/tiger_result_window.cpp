@@ -1,4 +1,4 @@
-#include "activity_halls/tiger/challenge/tiger_won_windows.h"
+#include "activity_halls/tiger/challenge/tiger_result_window.h"
 
 #include "activity_halls/tiger/challenge/tiger_game_res_model.h"
 #include "activity_halls/tiger/tiger_game_ctrl.h"
@@ -7,7 +7,6 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_helper.h"
-#include "foundation/ui/ui_manager.h"
 #include "hall/exhibition_proxy.h"
 #include "platform/core/text.h"
 #include "platform/render/texture.h"
@@ -20,24 +19,11 @@
 namespace Quorvane {
 namespace {
 
-constexpr float kSplashSeconds = 1;
 constexpr int kVideoGoldFactor = 2;
 
 } // namespace
 
-REGISTER_COMPONENT(UI_TigerSecLogic);
 REGISTER_COMPONENT(UI_TigerResultLogic);
-
-void UI_TigerSecLogic::HandleNotification(const NotifyArgs& args) {
-    slicedStone = args.Args.As<Ref<SlicedStone>>();
-}
-
-Routine UI_TigerSecLogic::LeadToResult() {
-    co_await Seconds(kSplashSeconds);
-    UIManager::Instance().OpenWndBy(Wnd::TigerResult);
-    SendNotification(TIGER_RESULT_INIT, slicedStone);
-    CloseSelf();
-}
 
 void UI_TigerResult::Init() {
     FindWidget(m_Text, "Name_Title/m_Text");

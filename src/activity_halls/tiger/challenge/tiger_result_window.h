@@ -2,26 +2,12 @@
 
 #include <optional>
 
-#include "foundation/bases/component_singleton.h"
 #include "foundation/ui/ui_base.h"
 #include "workshop/records/jade.h"
 
 namespace Quorvane {
 
-class SlicedStone;
 struct UStone;
-
-class UI_TigerSec : public UIBase {};
-
-/// The splash between the winning guess and the prize.
-class UI_TigerSecLogic final : public UI_TigerSec {
-    void SetInterestNotify() override { mNotificationList = {TIGER_SEC_INIT}; }
-    void Ready() override { StartRoutine(LeadToResult()); }
-    void HandleNotification(const NotifyArgs& args) override;
-    Routine LeadToResult();
-
-    Ref<SlicedStone> slicedStone;
-};
 
 class UI_TigerResult : public UIBase {
 protected:
@@ -47,7 +33,5 @@ class UI_TigerResultLogic final : public UI_TigerResult {
     /// Until it has been handed over.
     std::optional<UJade> jade;
 };
-
-class TigerSecProxy final : public ProxyBase<TigerSecProxy> {};
 
 } // namespace Quorvane

@@ -7,27 +7,6 @@ namespace Quorvane {
 
 class Skeleton;
 
-class UI_TigerShiF : public UIBase {
-protected:
-    void Init() override;
-
-    Ref<Button> m_CloseBtn;
-    Ref<Button> m_AdReturnGoldBtn;
-    Ref<Text> m_CountText;
-};
-
-/// After a wrong guess, offers another stone for a video. The right guesses so far are kept.
-class UI_TigerShiFLogic final : public UI_TigerShiF {
-    void Ready() override;
-
-    void GiveUp();
-    void AskForRetry();
-    void GrantRetry();
-
-    /// A video's reward may come after the player has chosen.
-    bool answered = false;
-};
-
 class UI_TigerKuaResult : public UIBase {
 protected:
     void Init() override;
@@ -53,7 +32,6 @@ class UI_TigerKuaResultLogic final : public UI_TigerKuaResult {
     bool answered = false;
 };
 
-class TigerShiFProxy final : public ProxyBase<TigerShiFProxy> {};
 class TigerKuaResultProxy final : public ProxyBase<TigerKuaResultProxy> {};
 
 } // namespace Quorvane
