@@ -18,7 +18,8 @@ public:
 };
 
 /// Plays the real game through its real input, in steps of 1/60 s and as fast as it can. The game starts when it is
-/// first needed, and GL only for a picture. Points are canvas pixels from the bottom left.
+/// first needed, and GL only for a picture, or for the first frame when every frame is drawn. Points are canvas pixels
+/// from the bottom left.
 class Driver {
 public:
     static constexpr double kFrame = 1.0 / 60;
@@ -79,8 +80,16 @@ public:
     /// The script that is being run, for the files that it names.
     std::filesystem::path currentScript;
 
+    /// Above 0, every frame is drawn this many pixels tall and the pictures that it waits for load aside, as in the
+    /// game's window: windows are held while their pictures load, and pictures are taken the same way. Set it before
+    /// the first frame.
+    int drawHeight = 0;
+
 private:
     struct Pictures;
+
+    /// Draws the frame, this many pixels tall.
+    void Draw(int height);
 
     GameOptions options_;
     std::unique_ptr<Pictures> pictures_;
