@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     flags.add_option("--seed", options.seed, "The same seed and script give the same game");
     flags.add_option("--now", now, "The wall clock at the start, such as 2027-01-01T10:00");
     flags.add_option("--pictures", pictureFolder, "Where pictures with relative names go");
-    flags.add_option("--draw", drawHeight, "Draws every frame, so many pixels tall, and loads pictures as the window does")
+    flags.add_option("--draw", drawHeight, "Draws every frame so tall, and loads pictures as the window does")
         ->check(CLI::Range(2, Screen::kHeight));
     flags.add_option("SCRIPT", script, "A file of commands, or - to read them from the input")->required();
     flags.footer("Commands:\n" + CommandUsages());
