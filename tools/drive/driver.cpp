@@ -83,8 +83,8 @@ void Driver::Frames(int count) {
     for (int i = 0; i < count && !game.HasQuit(); ++i) {
         game.Step(kFrame);
         ++playedFrames_;
-        if (drawHeight > 0)
-            Draw(drawHeight);
+        if (drawHeight_ > 0)
+            Draw(drawHeight_);
     }
 }
 
@@ -136,9 +136,15 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     Release();
 }
 
+void Driver::DrawEveryFrame(int height) {
+    if ((height > 0) != (drawHeight_ > 0))
+        pictures_.reset();
+    drawHeight_ = std::max(height, 0);
+}
+
 void Driver::Draw(int height) {
     if (!pictures_)
-        pictures_ = std::make_unique<Pictures>(drawHeight > 0 ? PictureLoading::Aside : PictureLoading::AtOnce);
+        pictures_ = std::make_unique<Pictures>(drawHeight_ > 0 ? PictureLoading::Aside : PictureLoading::AtOnce);
     height = std::clamp(height, 2, Screen::kHeight);
     pictures_->renderer.Draw(height / 2, height);
 }

@@ -68,6 +68,11 @@ public:
 
     // What comes out
 
+    /// Above 0, every frame is drawn this many pixels tall and the pictures that it waits for load aside, as in the
+    /// game's window: windows are held while their pictures load, and pictures are taken the same way. 0, as at first,
+    /// draws only for a picture, whose pictures load at once.
+    void DrawEveryFrame(int height);
+
     void Shot(const std::filesystem::path& file, int height = 1080);
     void Print(std::string_view line) const;
 
@@ -80,11 +85,6 @@ public:
     /// The script that is being run, for the files that it names.
     std::filesystem::path currentScript;
 
-    /// Above 0, every frame is drawn this many pixels tall and the pictures that it waits for load aside, as in the
-    /// game's window: windows are held while their pictures load, and pictures are taken the same way. Set it before
-    /// the first frame.
-    int drawHeight = 0;
-
 private:
     struct Pictures;
 
@@ -95,6 +95,7 @@ private:
     std::unique_ptr<Pictures> pictures_;
     std::unique_ptr<Game> game_;
     Vec2 finger_;
+    int drawHeight_ = 0;
     std::int64_t playedFrames_ = 0;
 };
 

@@ -27,7 +27,7 @@ int RunScript(GameOptions options, const std::string& script, const std::filesys
 
     Driver driver(std::move(options));
     driver.pictureFolder = pictureFolder;
-    driver.drawHeight = drawHeight;
+    driver.DrawEveryFrame(drawHeight);
     driver.Run(script == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : Files::Read(script), script);
     driver.Close();
     return faults;
