@@ -20,6 +20,8 @@ int FramesIn(double seconds) {
 } // namespace
 
 struct Driver::Pictures {
+    explicit Pictures(PictureLoading loading) : renderer(loading) {}
+
     OffscreenContext context{Screen::kWidth, Screen::kHeight};
     Renderer renderer;
 };
@@ -81,6 +83,8 @@ void Driver::Frames(int count) {
     for (int i = 0; i < count && !game.HasQuit(); ++i) {
         game.Step(kFrame);
         ++playedFrames_;
+        if (drawHeight_ > 0)
+            Draw(drawHeight_);
     }
 }
 
@@ -132,12 +136,22 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     Release();
 }
 
-void Driver::Shot(const std::filesystem::path& file, int height) {
-    GetGame();
+void Driver::DrawEveryFrame(int height) {
+    if ((height > 0) != (drawHeight_ > 0))
+        pictures_.reset();
+    drawHeight_ = std::max(height, 0);
+}
+
+void Driver::Draw(int height) {
     if (!pictures_)
-        pictures_ = std::make_unique<Pictures>();
+        pictures_ = std::make_unique<Pictures>(drawHeight_ > 0 ? PictureLoading::Aside : PictureLoading::AtOnce);
     height = std::clamp(height, 2, Screen::kHeight);
     pictures_->renderer.Draw(height / 2, height);
+}
+
+void Driver::Shot(const std::filesystem::path& file, int height) {
+    GetGame();
+    Draw(height);
     const std::filesystem::path path = std::filesystem::absolute(pictureFolder / file);
     std::filesystem::create_directories(path.parent_path());
     SavePng(pictures_->renderer.ReadPixels(), path);

@@ -18,7 +18,8 @@ public:
 };
 
 /// Plays the real game through its real input, in steps of 1/60 s and as fast as it can. The game starts when it is
-/// first needed, and GL only for a picture. Points are canvas pixels from the bottom left.
+/// first needed, and GL only for a picture, or for the first frame when every frame is drawn. Points are canvas pixels
+/// from the bottom left.
 class Driver {
 public:
     static constexpr double kFrame = 1.0 / 60;
@@ -67,6 +68,11 @@ public:
 
     // What comes out
 
+    /// Above 0, every frame is drawn this many pixels tall and the pictures that it waits for load aside, as in the
+    /// game's window: windows are held while their pictures load, and pictures are taken the same way. 0, as at first,
+    /// draws only for a picture, whose pictures load at once.
+    void DrawEveryFrame(int height);
+
     void Shot(const std::filesystem::path& file, int height = 1080);
     void Print(std::string_view line) const;
 
@@ -82,10 +88,14 @@ public:
 private:
     struct Pictures;
 
+    /// Draws the frame, this many pixels tall.
+    void Draw(int height);
+
     GameOptions options_;
     std::unique_ptr<Pictures> pictures_;
     std::unique_ptr<Game> game_;
     Vec2 finger_;
+    int drawHeight_ = 0;
     std::int64_t playedFrames_ = 0;
 };
 

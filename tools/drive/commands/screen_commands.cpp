@@ -81,6 +81,10 @@ DRIVE_COMMAND(Shot, "shot FILE.png [HEIGHT]") {
     driver.Shot(words[0], static_cast<int>(words.NumberOr(1, 1080)));
 }
 
+DRIVE_COMMAND(Draw, "draw HEIGHT") {
+    driver.DrawEveryFrame(static_cast<int>(words.Number(0)));
+}
+
 DRIVE_COMMAND(Tree, "tree [PATH]") {
     driver.GetGame();
     if (words.Count() > 0) {
