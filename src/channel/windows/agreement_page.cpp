@@ -1,13 +1,14 @@
 #include "channel/windows/agreement_page.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
 namespace Quorvane {
 namespace {
 
-// The page is read in one pass, each part of it looked at a bounded number of times, since a bundle's page may be of
-// any length and shape.
+// The page is read in one pass, each part of it looked at a bounded number of times, so that no page, however long or
+// odd, takes deep recursion or time that grows faster than its length.
 
 constexpr std::string_view kLinkStart = R"(<a href="message://)";
 constexpr std::string_view kLinkPathEnd = R"(">)";
