@@ -48,5 +48,6 @@ void Archive(std::string_view input);
 void Bundle(std::string_view input);
 void Reply(std::string_view input);
 void LaunchLink(std::string_view input);
+void AgreementPage(std::string_view input);
 
 } // namespace Quorvane::Fuzz

@@ -15,7 +15,7 @@ namespace {
 constexpr std::array kTargets = {
     NamedTarget{"save", Save},         NamedTarget{"preferences", Preferences}, NamedTarget{"version", VersionFile},
     NamedTarget{"manifest", Manifest}, NamedTarget{"archive", Archive},         NamedTarget{"bundle", Bundle},
-    NamedTarget{"reply", Reply},       NamedTarget{"link", LaunchLink},
+    NamedTarget{"reply", Reply},       NamedTarget{"link", LaunchLink},         NamedTarget{"agreement", AgreementPage},
 };
 
 } // namespace
