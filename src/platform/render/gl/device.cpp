@@ -1,5 +1,7 @@
 #include "platform/render/gl/device.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -23,6 +25,14 @@ constexpr double kLeftSeconds = 2;
 constexpr size_t kTextureBytes = size_t{80} << 20;
 constexpr double kSpareSeconds = 1;
 constexpr double kStagingMilliseconds = 2;
+/// Software GL keeps its pictures in large blocks, which come and go with what is on the screen. Blocks this large are
+/// mapped on their own, so that a dropped picture gives its memory back. Left to itself, the allocator raises this
+/// bound when the first such block is freed, and from then on keeps their memory in its heaps.
+constexpr int kLargestHeapBlock = 1 << 20;
+/// Software GL bins each frame's triangles in many small blocks and frees them all when the frame is drawn: up to 9 MiB
+/// in the busiest hall. Fixing the bound above also fixes how much free memory the heap keeps at its end, at 128 KiB,
+/// so that every frame gave those blocks back to the system and faulted them in again. Keep a frame's worth.
+constexpr int kKeptHeapTop = 16 << 20;
 constexpr int kNoiseUnit = 0;
 constexpr int kFirstMaterialUnit = 1;
 constexpr std::string_view kPreviousState = "previous";
@@ -121,6 +131,8 @@ Device::Device(bool loadsAside)
     glPolygonOffset(-1, -2);
     if (loadsAside)
         loader_ = std::make_unique<PictureLoader>();
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
 }
 
 template <class Visit>
@@ -201,6 +213,8 @@ void Device::Draw(const DrawList& list, const Environment& environment, const vo
 int Device::EndFrame() {
     // The next frame begins in the framebuffer that this one ends in, so it waits here (see `TargetFramebuffer`).
     glFinish();
+    if (std::exchange(heapFreed_, false))
+        GiveBackFreeHeap();
     const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     const size_t kept = textures_.Bytes();
     textures_.EndFrame(viewers_, now);
@@ -228,6 +242,15 @@ void Device::LetGoOfDeletedPictures() {
     if (!std::exchange(picturesWent_, false))
         return;
     spare_.DrawNothing();
+    heapFreed_ = true;
+}
+
+// The heaps give back only what is free at their ends, and an area or window that goes leaves free blocks all through
+// them: its objects, the pieces of its pages while they were put together, its meshes. Pictures go a while after those,
+// once the player has left, and then nothing of theirs is drawn any more: a good moment to give the free pages back
+// (a few tenths of a millisecond, more after a large area). The end of the main heap keeps a frame's bins.
+void Device::GiveBackFreeHeap() {
+    malloc_trim(kKeptHeapTop);
 }
 
 void Device::UploadSprites(const DrawList& list) {
