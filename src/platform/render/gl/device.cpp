@@ -14,7 +14,9 @@
 namespace Quorvane {
 namespace {
 
-/// What is out of sight leaves the GPU's memory after ten seconds, or 600 frames if they come faster.
+/// What is out of sight leaves the GPU's memory after ten seconds, or 600 frames if they come faster. Compiled shaders
+/// too: software GL keeps about a MiB of code and state for each, and an area's are of no use once the player has left
+/// it. One seen again is compiled again, in the first frame that draws with it.
 constexpr int kIdleFrames = 600;
 /// An area's pictures leave it two seconds after its camera has stopped, which is after the transition, when the
 /// player has left the area.
@@ -107,7 +109,7 @@ Device::Device(bool loadsAside)
       targets_(kKeepForever),
       simulations_(kIdleFrames),
       meshes_(kIdleFrames),
-      programs_(kKeepForever),
+      programs_(kIdleFrames),
       spriteProgram_("for sprites", Glsl::kSpriteVertex, Glsl::kSpriteFragment),
       sharedSpriteProgram_("for sprites of two textures", Glsl::kSpriteVertex, Glsl::kSharedSpriteFragment),
       white_(std::make_shared<Texture>(Bitmap(1, 1, PixelFormat::Rgba, UINT8_MAX))),
@@ -223,7 +225,7 @@ int Device::EndFrame() {
     targets_.EndFrame();
     simulations_.EndFrame({}, now);
     meshes_.EndFrame({}, now);
-    programs_.EndFrame();
+    programs_.EndFrame({}, now);
     if (loader_) {
         loader_->EndFrame();
         for (auto staged = staged_.begin(); staged != staged_.end();)
