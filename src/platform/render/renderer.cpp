@@ -1,7 +1,5 @@
 #include "platform/render/renderer.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -19,14 +17,6 @@ namespace {
 constexpr Color kBarColor{0.09f, 0.06f, 0.05f, 1};
 /// Shaders' time starts again after this many seconds, before a float gets too coarse for smooth motion.
 constexpr double kShaderTimePeriod = 3600;
-/// Software GL keeps its pictures in large blocks, which come and go with what is on the screen. Blocks this large are
-/// mapped on their own, so that a dropped picture gives its memory back. Left to itself, the allocator raises this
-/// bound when the first such block is freed, and from then on keeps their memory in its heaps.
-constexpr int kLargestHeapBlock = 1 << 20;
-/// Software GL bins each frame's triangles in many small blocks and frees them all when the frame is drawn: up to 9 MiB
-/// in the busiest hall. Fixing the bound above also fixes how much free memory the heap keeps at its end, at 128 KiB,
-/// so that every frame gave those blocks back to the system and faulted them in again. Keep a frame's worth.
-constexpr int kKeptHeapTop = 16 << 20;
 
 Environment EnvironmentOf(const Stage& stage) {
     Environment environment;
@@ -45,8 +35,6 @@ Environment EnvironmentOf(const Stage& stage) {
 Renderer::Renderer(PictureLoading loading)
     : device_(std::make_unique<Device>(loading == PictureLoading::Aside)), list_(std::make_unique<DrawList>()) {
     list_->SetWaitsMayLast(device_->LoadsAside());
-    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
-    mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
 }
 
 Renderer::~Renderer() = default;

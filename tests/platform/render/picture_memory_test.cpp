@@ -1,5 +1,7 @@
 #include <malloc.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <random>
 
 #include "platform/render/camera.h"
@@ -26,6 +28,15 @@ constexpr double kMiB = 1 << 20;
 /// What the allocator has mapped on its own: each large picture of software GL is such a block.
 double MappedMiB() {
     return static_cast<double>(mallinfo2().hblkhd) / kMiB;
+}
+
+/// What the process holds in memory.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    double size = 0;
+    double resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMiB;
 }
 
 /// A picture decoded each time it is uploaded, as an atlas page is, so that only GL holds its pixels.
@@ -77,6 +88,29 @@ TEST_F(PictureMemoryTest, PicturesDroppedFromAFrameOfMoreThan64MiBGiveBackTheirM
         page->sprite = nullptr;
     DrawFrames(4);
     EXPECT_LT(MappedMiB() - before, 4);
+}
+
+// An area that goes leaves free blocks all through the heap, and a heap gives back of itself only what is free at its
+// end.
+TEST_F(PictureMemoryTest, FreeBlocksInTheHeapGiveBackTheirMemoryOncePicturesHaveGone) {
+    if (kSanitized)
+        GTEST_SKIP() << "The sanitizers' allocator keeps memory in its own way";
+    const Ref<SpriteRenderer> cover = Cover(Page(256, 90));
+    DrawFrames(2);
+    // Blocks under the bound for mapping one on its own, every other one of which is freed: the others stay between
+    // them, so that none of the free ones lies at the heap's end.
+    constexpr int kBlocks = 256;
+    constexpr size_t kBlockBytes = 256 << 10;
+    std::vector<std::vector<char>> blocks;
+    for (int block = 0; block < kBlocks; ++block)
+        blocks.emplace_back(kBlockBytes, 'x');
+    for (int block = 0; block < kBlocks; block += 2)
+        blocks[block] = std::vector<char>();
+    const double before = ResidentMiB();
+
+    cover->sprite = nullptr;
+    DrawFrames(3);
+    EXPECT_LT(ResidentMiB(), before - 16) << "The blocks took 32 MiB";
 }
 
 // Each smaller copy is what GL would make of the one before: the picture sampled at each new pixel's middle.

@@ -1,5 +1,7 @@
 #include "platform/render/gl/device.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -12,7 +14,9 @@
 namespace Quorvane {
 namespace {
 
-/// What is out of sight leaves the GPU's memory after ten seconds, or 600 frames if they come faster.
+/// What is out of sight leaves the GPU's memory after ten seconds, or 600 frames if they come faster. Compiled shaders
+/// too: software GL keeps about a MiB of code and state for each, and an area's are of no use once the player has left
+/// it. One seen again is compiled again, in the first frame that draws with it.
 constexpr int kIdleFrames = 600;
 /// An area's pictures leave it two seconds after its camera has stopped, which is after the transition, when the
 /// player has left the area.
@@ -23,6 +27,14 @@ constexpr double kLeftSeconds = 2;
 constexpr size_t kTextureBytes = size_t{80} << 20;
 constexpr double kSpareSeconds = 1;
 constexpr double kStagingMilliseconds = 2;
+/// Software GL keeps its pictures in large blocks, which come and go with what is on the screen. Blocks this large are
+/// mapped on their own, so that a dropped picture gives its memory back. Left to itself, the allocator raises this
+/// bound when the first such block is freed, and from then on keeps their memory in its heaps.
+constexpr int kLargestHeapBlock = 1 << 20;
+/// Software GL bins each frame's triangles in many small blocks and frees them all when the frame is drawn: up to 9 MiB
+/// in the busiest hall. Fixing the bound above also fixes how much free memory the heap keeps at its end, at 128 KiB,
+/// so that every frame gave those blocks back to the system and faulted them in again. Keep a frame's worth.
+constexpr int kKeptHeapTop = 16 << 20;
 constexpr int kNoiseUnit = 0;
 constexpr int kFirstMaterialUnit = 1;
 constexpr std::string_view kPreviousState = "previous";
@@ -97,7 +109,7 @@ Device::Device(bool loadsAside)
       targets_(kKeepForever),
       simulations_(kIdleFrames),
       meshes_(kIdleFrames),
-      programs_(kKeepForever),
+      programs_(kIdleFrames),
       spriteProgram_("for sprites", Glsl::kSpriteVertex, Glsl::kSpriteFragment),
       sharedSpriteProgram_("for sprites of two textures", Glsl::kSpriteVertex, Glsl::kSharedSpriteFragment),
       white_(std::make_shared<Texture>(Bitmap(1, 1, PixelFormat::Rgba, UINT8_MAX))),
@@ -121,6 +133,8 @@ Device::Device(bool loadsAside)
     glPolygonOffset(-1, -2);
     if (loadsAside)
         loader_ = std::make_unique<PictureLoader>();
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
 }
 
 template <class Visit>
@@ -201,6 +215,8 @@ void Device::Draw(const DrawList& list, const Environment& environment, const vo
 int Device::EndFrame() {
     // The next frame begins in the framebuffer that this one ends in, so it waits here (see `TargetFramebuffer`).
     glFinish();
+    if (std::exchange(heapFreed_, false))
+        GiveBackFreeHeap();
     const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     const size_t kept = textures_.Bytes();
     textures_.EndFrame(viewers_, now);
@@ -209,7 +225,7 @@ int Device::EndFrame() {
     targets_.EndFrame();
     simulations_.EndFrame({}, now);
     meshes_.EndFrame({}, now);
-    programs_.EndFrame();
+    programs_.EndFrame({}, now);
     if (loader_) {
         loader_->EndFrame();
         for (auto staged = staged_.begin(); staged != staged_.end();)
@@ -228,6 +244,15 @@ void Device::LetGoOfDeletedPictures() {
     if (!std::exchange(picturesWent_, false))
         return;
     spare_.DrawNothing();
+    heapFreed_ = true;
+}
+
+// The heaps give back only what is free at their ends, and an area or window that goes leaves free blocks all through
+// them: its objects, the pieces of its pages while they were put together, its meshes. Pictures go a while after those,
+// once the player has left, and then nothing of theirs is drawn any more: a good moment to give the free pages back
+// (a few tenths of a millisecond, more after a large area). The end of the main heap keeps a frame's bins.
+void Device::GiveBackFreeHeap() {
+    malloc_trim(kKeptHeapTop);
 }
 
 void Device::UploadSprites(const DrawList& list) {

@@ -61,6 +61,7 @@ private:
     template <class Visit>
     void ForEachTexture(const DrawList& list, Visit visit) const;
     void LetGoOfDeletedPictures();
+    void GiveBackFreeHeap();
     void UploadSprites(const DrawList& list);
     void DrawSprites(const DrawList::Batch& batch, size_t firstIndex);
     void DrawMesh(const DrawList::Batch& batch, const DrawList& list, const Environment& environment);
@@ -109,6 +110,8 @@ private:
     /// A pixel to draw nothing into, and whether a picture has gone since it was last drawn into.
     GpuSurface spare_;
     bool picturesWent_ = false;
+    /// Pictures have gone, and what software GL kept of them with them; the heaps' free pages go at the frame's end.
+    bool heapFreed_ = false;
     int drawCalls_ = 0;
 };
 
