@@ -1,5 +1,9 @@
 #include "foundation/util/util.h"
 
+#include "platform/host/desktop.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "support/host_test.h"
 #include "support/world_test.h"
 
 namespace Quorvane {
@@ -47,6 +51,27 @@ TEST_F(Chance, DrawsWithinOneFrameAreSpreadEvenly) {
     EXPECT_THAT(weighted, ElementsAre(Pair(1, about(1000)), Pair(3, about(2000))));
     EXPECT_EQ(Util::Range(3, 3), 3);
     EXPECT_EQ(Util::RandomByWeight(std::array{0, 0}), -1);
+}
+
+using TextLinks = HostTest;
+
+TEST_F(TextLinks, ATappedTextOpensItselfTrimmedUnlessItWasBlank) {
+    const Ref<Node> links = Spawn(R"(<Node name="Links">
+        <Text name="Help" text=" https://example.org/help "><Button/><TextLink/></Text>
+        <Text name="Blank" text="  "><Button/><TextLink/></Text>
+    </Node>)");
+    const auto click = [&](std::string_view name) { links->Find<Button>(name)->Click(); };
+    click("Blank");
+    EXPECT_THAT(Service<RecordingDesktop>().openedLinks, testing::IsEmpty());
+
+    click("Help");
+    links->Find<Text>("Help")->SetText("https://example.org/news\n");
+    click("Help");
+    // A blank text is no link, even once it has words.
+    links->Find<Text>("Blank")->SetText("https://example.org/blank");
+    click("Blank");
+    EXPECT_THAT(Service<RecordingDesktop>().openedLinks,
+                ElementsAre("https://example.org/help", "https://example.org/news"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "foundation/cameras/rt_camera.h"
 #include "foundation/const.h"
 #include "foundation/tables/config.h"
+#include "foundation/ui/ui_helper.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/util.h"
 #include "hall/buildings/exhibition_fountain_ctrl.h"
@@ -9,8 +10,11 @@
 #include "hall/gold_x2_adv_proxy.h"
 #include "hall/records/upgrade_rows.h"
 #include "hall/rooms/exhibition_room_ctrl.h"
+#include "hall/rooms/room_pictures.h"
 #include "hall/tables/exhibition_table_ctrl.h"
 #include "platform/navigation/path_service.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "support/game_test.h"
 #include "support/save_test.h"
 #include "workshop/records/jade.h"
@@ -76,6 +80,46 @@ TEST_F(ExhibitionHall, AMarkerFacesTheQuarterItIsTurnedToAndOtherwiseUp) {
     for (const auto& [degrees, facing] : cases) {
         marker->GetNode().SetLocalEuler({0, 0, degrees});
         EXPECT_TRUE(marker->Forward() == facing) << degrees;
+    }
+}
+
+TEST_F(ExhibitionHall, ARoomPictureIsBuiltUnderItsHolderWithTheRoomsName) {
+    Play("boot");
+    const PExhibitionRoom& room = GetRow<PExhibitionRoom>(2);
+    const Ref<Node> locked = Node::Create("Locked");
+    locked->AddComponent<LockCtrl>()->Init(room);
+    const Ref<Node> unlocked = Node::Create("Unlocked");
+    unlocked->AddComponent<UnlockCtrl>()->Init(room, UExhibitionRoom{});
+    ASSERT_EQ(locked->ChildCount(), 1);
+    ASSERT_EQ(unlocked->ChildCount(), 1);
+
+    const Ref<Node> lockedCard = locked->Child(0);
+    EXPECT_EQ(UIHelper::Get<Text>(lockedCard, "m_DWuPinMing")->GetText(), room.name);
+    const Ref<Image> lock = UIHelper::Get<Image>(lockedCard, "m_DWuPinTu");
+    const Vec2 fitted = lock->Layout().SizeDelta();
+    const Vec2 own = lock->sprite->size;
+    EXPECT_NEAR(fitted.x * own.y, fitted.y * own.x, 0.01f);
+    EXPECT_TRUE((fitted.x == 164 && fitted.y <= 180) || (fitted.y == 180 && fitted.x <= 164))
+        << fitted.x << " " << fitted.y;
+
+    // The unlocked card keeps its picture as it is drawn.
+    const Ref<Node> unlockedCard = unlocked->Child(0);
+    EXPECT_TRUE(unlockedCard->GetComponent<AImageCtrl>());
+    EXPECT_EQ(UIHelper::Get<Text>(unlockedCard, "m_AWuPinMing")->GetText(), room.name);
+    EXPECT_TRUE(UIHelper::Get<Image>(unlockedCard, "m_AWuPinTu")->Layout().SizeDelta() == Vec2(150, 180));
+}
+
+TEST_F(ExhibitionHall, ARoomPictureFitsItsSpriteIntoItsBoxByTheLongerSide) {
+    Play("boot");
+    const Ref<Image> image = Node::Create("Picture")->AddComponent<Image>();
+    const struct {
+        Vec2 own, fitted;
+    } cases[] = {{{328, 180}, {164, 90}}, {{90, 360}, {45, 180}}, {{200, 200}, {164, 164}}, {{82, 90}, {164, 180}}};
+    for (const auto& [own, fitted] : cases) {
+        image->sprite = std::make_shared<Sprite>();
+        image->sprite->size = own;
+        RoomPicture::SetImgHeight(image);
+        EXPECT_LT(glm::distance(image->Layout().SizeDelta(), fitted), 0.01f) << own.x << "x" << own.y;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "hall/exhibition_ctrl.h"
 #include "hall/tables/exhibition_table_ctrl.h"
 #include "hall_windows/main/entry_pop_ups.h"
+#include "hall_windows/main/guide_page_window.h"
 #include "platform/core/format.h"
 #include "platform/scene/template.h"
 #include "platform/ui/slider.h"
@@ -87,6 +88,26 @@ TEST_F(HallWindow, IsBuiltAgainFromATemplateReadOnce) {
     // The clean-up that the window runs as it opens lets go of every template that nothing holds.
     EXPECT_FALSE(read.expired());
     EXPECT_TRUE(FindTarget("ExhibitionWnd/m_LevelUpBtn"));
+}
+
+TEST_F(HallWindow, TheGuidePageShowsItsBareScrollAndClosesInTheBooksPlace) {
+    Play("hall");
+    // No template carries the guide page, so it takes the book's logic away before the book first wakes.
+    bool loaded = false;
+    UIManager::Instance().CreatePreloadingWnd(Wnd::ExhibitionBook, [&loaded] { loaded = true; });
+    for (int frame = 0; frame < 100 && !loaded; ++frame)
+        driver.Frames(1);
+    const Ref<Node> window = UIManager::Instance().RootA->Find(Wnd::ExhibitionBook);
+    ASSERT_TRUE(window);
+    window->GetComponent<UIBase>()->DestroyComponentNow();
+    window->AddComponent<UI_ExhibitionGuideLogic>();
+
+    UIManager::Instance().OpenWndBy(Wnd::ExhibitionBook);
+    Play("until-tappable ExhibitionBookWnd/m_CloseBtn\nexpect-shown ExhibitionBookWnd/m_ScrollView");
+    EXPECT_TRUE(window->GetComponent<UI_ExhibitionGuideLogic>());
+    EXPECT_FALSE(FindTarget("ExhibitionBookWnd/1")) << "the book's pages";
+    Play("tap ExhibitionBookWnd/m_CloseBtn\nuntil-gone ExhibitionBookWnd");
+    EXPECT_FALSE(UIManager::Instance().CheckWndOpened(Wnd::ExhibitionBook));
 }
 
 TEST_F(HallWindow, ALaterRoomHintsOnceAtItsLowestTableThatCanRise) {

@@ -54,7 +54,8 @@ void CDialogueCtrl::OpenCExpre() {
 }
 
 void CDialogueCtrl::OpenCExpreInfo() {
-    ShowFaceFor(ExOwnerOpen.Stars <= kMostStars ? ExOwnerOpen.Stars : kAnyFace);
+    const bool isStarCount = ExOwnerOpen.Stars >= 0 && ExOwnerOpen.Stars <= kMostStars;
+    ShowFaceFor(isStarCount ? ExOwnerOpen.Stars : kAnyFace);
 }
 
 void CDialogueCtrl::ShowFaceFor(int tableLevel) {

@@ -1,7 +1,11 @@
+#include "drive/targets.h"
+#include "foundation/decorations/shallow_water_object.h"
 #include "foundation/decorations/snow.h"
+#include "platform/input/input.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
+#include "support/game_test.h"
 #include "support/host_test.h"
 
 namespace Quorvane {
@@ -54,6 +58,31 @@ TEST_F(DecorationsTest, ThePagodaTwinklesAndADecalTurnsAtItsBounds) {
     EXPECT_NEAR(street->Find("Decal")->Position().x, 1, 0.04f);
     RunFor(0.75);
     EXPECT_NEAR(top->color.a, 0.75f, 0.08f);
+}
+
+using PointerOverWidgets = GameTest;
+
+TEST_F(PointerOverWidgets, AreSeenOnlyWhileAFingerRestsOnAWidget) {
+    Play("hall");
+    const Ref<MouseController> mouse = Node::Create("Mouse")->AddComponent<MouseController>();
+    const Vec2 widget = TapPointOf(Target("ExhibitionWnd/m_ManualBtn"));
+    const Vec2 table = TapPointOf(Target("Room_1/Table_1/Table"));
+    auto& input = Service<Input>();
+    EXPECT_FALSE(mouse->CheckGuiRaycastObjects());
+
+    input.PointerDown(1, table);
+    driver.Frames(1);
+    EXPECT_FALSE(mouse->CheckGuiRaycastObjects());
+    input.PointerDown(2, widget);
+    driver.Frames(1);
+    EXPECT_TRUE(mouse->CheckGuiRaycastObjects());
+
+    input.PointerUp(1, table);
+    driver.Frames(2);
+    EXPECT_TRUE(mouse->CheckGuiRaycastObjects());
+    input.PointerUp(2, widget);
+    driver.Frames(2); // A finger is still there in the frame that it rises in.
+    EXPECT_FALSE(mouse->CheckGuiRaycastObjects());
 }
 
 } // namespace
