@@ -21,6 +21,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
 #include "stone/booth/booth_manager.h"
 #include "stone/booth/stone_item_ctrl.h"
 
@@ -407,10 +408,13 @@ bool Player::TapNode(Node& node, std::string_view why) {
     std::optional<std::string> unreachable = WhyUnreachable(node);
     // What lies in the hall, or is pinned over it, and is hidden under the hall's own buttons comes out from under them
     // as the view is dragged.
-    const bool underHallButtons =
-        unreachable && unreachable->starts_with("is covered by") && Contains(*unreachable, "ExhibitionWnd/") &&
-        (Contains(node.Path(), "ExhibitionWnd/SceneUI/") || !node.Path().starts_with("Canvas/"));
-    if (unreachable && (unreachable->starts_with("is off the screen") || underHallButtons)) {
+    const bool covered = unreachable && unreachable->starts_with("is covered by");
+    const bool underHallButtons = covered && Contains(*unreachable, "ExhibitionWnd/") &&
+                                  (Contains(node.Path(), "ExhibitionWnd/SceneUI/") || !node.Path().starts_with("Canvas/"));
+    // So does a cell of a list that lies under its own window's tabs or buttons, such as the last row of skins.
+    const bool underOwnWindow =
+        covered && node.FindInParents<ScrollView>() && Contains(*unreachable, fmt::format("/{}/", WindowOf(node)));
+    if (unreachable && (unreachable->starts_with("is off the screen") || underHallButtons || underOwnWindow)) {
         // A drag that cannot bring it out leaves it where it is: the player goes on with something else.
         try {
             RunCommand(driver_, fmt::format("reveal \"{}\"", node.Path()));
