@@ -301,7 +301,9 @@ bool Player::Repair() {
 bool Player::ActInHall() {
     if (!IsShownWindow(Wnd::Exhibition) || IsShownWindow("TransitionPanel") || !DialogWidgets().empty())
         return false;
-    return PlayInHall() || OpenDoor() || VisitArea() || PickUpCoin() || BuyTable() || FillTable() || OpenUpgrades();
+    // The upgrades, at most every two minutes, come before the tables: in a hall of many tables one is nearly always
+    // due a look.
+    return PlayInHall() || OpenDoor() || VisitArea() || PickUpCoin() || BuyTable() || OpenUpgrades() || FillTable();
 }
 
 /// Coins, the festival's drops and a lucky bag lying in the hall.
@@ -333,13 +335,22 @@ bool Player::OpenDoor() {
     return false;
 }
 
+/// Empty tables first: in a hall of many tables, a look at each full one in turn would keep the last rooms' empty
+/// tables waiting for ever.
 bool Player::FillTable() {
+    for (const bool empty : {true, false}) {
+        if (FillTable(empty))
+            return true;
+    }
+    return false;
+}
+
+bool Player::FillTable(bool empty) {
     for (const Ref<ExhibitionTableCtrl>& table : ExhibitionCtrl::Instance().TableList) {
         const auto record = Hall().GetTableByProtoId(table->pTable->id);
         // A five-bull table has a record while its challenge is fought.
-        if (!record || table->pTable->type == PExhibitionTable::kTigerHall)
+        if (!record || table->pTable->type == PExhibitionTable::kTigerHall || record->Jades.empty() != empty)
             continue;
-        const bool empty = record->Jades.empty();
         const std::string what = fmt::format("table {}", table->pTable->id);
         if (!IsDue(fmt::format("nothing for {}", what), kTablePassedOverSeconds) || !Due(what, empty ? 20 : 180))
             continue;

@@ -91,6 +91,8 @@ private:
     bool PickUpCoin();
     bool OpenDoor();
     bool FillTable();
+    /// Looks at the next table, empty or holding a piece, that is due a look.
+    bool FillTable(bool empty);
     bool BuyTable();
     bool OpenUpgrades();
     bool Upgrade(const std::vector<Ref<Node>>& widgets);
