@@ -301,9 +301,11 @@ bool Player::Repair() {
 bool Player::ActInHall() {
     if (!IsShownWindow(Wnd::Exhibition) || IsShownWindow("TransitionPanel") || !DialogWidgets().empty())
         return false;
-    // The upgrades, at most every two minutes, come before the tables: in a hall of many tables one is nearly always
-    // due a look.
-    return PlayInHall() || OpenDoor() || VisitArea() || PickUpCoin() || BuyTable() || OpenUpgrades() || FillTable();
+    // Empty tables come first, then the upgrades at most every two minutes, then a full table's next grade: in a hall
+    // of many tables a full one is nearly always due a look, which would keep the last rooms' empty tables and the
+    // upgrades waiting for ever.
+    return PlayInHall() || OpenDoor() || VisitArea() || PickUpCoin() || BuyTable() || FillTable(/*empty=*/true) ||
+           OpenUpgrades() || FillTable(/*empty=*/false);
 }
 
 /// Coins, the festival's drops and a lucky bag lying in the hall.
@@ -330,16 +332,6 @@ bool Player::OpenDoor() {
         const Ref<ExhibitionDoorCtrl> ctrl = door->GetNode().FindInParents<ExhibitionDoorCtrl>();
         const bool opening = ctrl && ctrl->room && ctrl->room->DoorState == UExhibitionRoom::kDoorToOpen;
         if (opening && Due(door->GetNode().Path(), 10) && TapNode(door->GetNode(), "opens a door"))
-            return true;
-    }
-    return false;
-}
-
-/// Empty tables first: in a hall of many tables, a look at each full one in turn would keep the last rooms' empty
-/// tables waiting for ever.
-bool Player::FillTable() {
-    for (const bool empty : {true, false}) {
-        if (FillTable(empty))
             return true;
     }
     return false;

@@ -90,8 +90,7 @@ private:
 
     bool PickUpCoin();
     bool OpenDoor();
-    bool FillTable();
-    /// Looks at the next table, empty or holding a piece, that is due a look.
+    /// Looks at the next empty table, or the next one that holds a piece, that is due a look.
     bool FillTable(bool empty);
     bool BuyTable();
     bool OpenUpgrades();
