@@ -47,7 +47,8 @@ Vec2 BareSpot() {
 Ref<ScrollView> ListToDrag(const Node& node, float nearEnough) {
     Ref<ScrollView> list = node.FindInParents<ScrollView>();
     while (list) {
-        const Vec2 way = (ScreenPointOf(list->GetNode()) - ScreenPointOf(node)) * Vec2(list->horizontal, list->vertical);
+        const Vec2 way =
+            (ScreenPointOf(list->GetNode()) - ScreenPointOf(node)) * Vec2(list->horizontal, list->vertical);
         if (!WhyUnreachable(list->GetNode()) && glm::length(way) >= nearEnough)
             return list;
         const Ref<Node> outside = list->GetNode().Parent();

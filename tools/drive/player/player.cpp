@@ -412,8 +412,9 @@ bool Player::TapNode(Node& node, std::string_view why) {
     // What lies in the hall, or is pinned over it, and is hidden under the hall's own buttons comes out from under them
     // as the view is dragged.
     const bool covered = unreachable && unreachable->starts_with("is covered by");
-    const bool underHallButtons = covered && Contains(*unreachable, "ExhibitionWnd/") &&
-                                  (Contains(node.Path(), "ExhibitionWnd/SceneUI/") || !node.Path().starts_with("Canvas/"));
+    const bool underHallButtons =
+        covered && Contains(*unreachable, "ExhibitionWnd/") &&
+        (Contains(node.Path(), "ExhibitionWnd/SceneUI/") || !node.Path().starts_with("Canvas/"));
     // So does a cell of a list that lies under its own window's tabs or buttons, such as the last row of skins.
     const bool underOwnWindow =
         covered && node.FindInParents<ScrollView>() && Contains(*unreachable, fmt::format("/{}/", WindowOf(node)));

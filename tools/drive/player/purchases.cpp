@@ -105,8 +105,8 @@ bool Player::LookAtSkins() {
     return false;
 }
 
-/// On one street: a skin that has come and is finer than the one worn is put on; the cheapest for sale in gold is bought when the gold pays for it,
-/// and else saved for.
+/// On one street: a skin that has come and is finer than the one worn is put on; the cheapest for sale in gold is
+/// bought when the gold pays for it, and else saved for.
 bool Player::ChooseSkin(const Node& street) {
     std::vector<Ref<Node>> cells;
     FindShown(street, "Skin_", cells);
