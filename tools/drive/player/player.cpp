@@ -1,6 +1,7 @@
 #include "drive/player/player.h"
 
 #include <climits>
+#include <utility>
 
 #include "dig/board/dig_chip_ctrl.h"
 #include "drive/command.h"
@@ -152,9 +153,11 @@ bool Player::HandleStoneRoad() {
         IsShownWindow("SliceGapWnd") || IsShownWindow("BoothPreviewWnd") || IsShownWindow("ChargeBoothPreviewWnd");
     if (inBooth && !looking && !IsShownWindow("TransitionPanel") && !BoothManager::Instance().stoneCtrlDict.empty() &&
         DialogWidgets().size() <= 3) {
-        // A stone that the gold does not pay for sends the player back; after a few, it goes home.
+        // A stone that the gold does not pay for sends the player back; after a few, it goes home, and leaves that
+        // table be for a while as it does one whose booths it cannot pay for.
         if (++stonesTapped_ > kMostStonesInBooth) {
             stonesTapped_ = 0;
+            Done(fmt::format("nothing for table {}", boothTable_));
             return TapPath("BoothAreaWnd/m_btnHome", "goes home from the booth") ||
                    TapPath("ChargeBoothAreaWnd/m_btnHome", "goes home from the booth");
         }
@@ -262,7 +265,7 @@ bool Player::Upgrade(const std::vector<Ref<Node>>& widgets) {
 bool Player::ChooseBooth() {
     static constexpr std::string_view kBoothsByGrade[] = {"m_Basic", "m_Advanced", "m_Senior", "m_High"};
     const auto table = viewedTable_ ? Hall().GetTableByProtoId(viewedTable_) : nullptr;
-    viewedTable_ = 0;
+    boothTable_ = std::exchange(viewedTable_, 0);
     const auto affordable = [](std::string_view booth, int purse) -> Ref<Node> {
         const Ref<Node> buy = FindTarget(fmt::format("ExhibitTableOptionsWnd/{}/Buy", booth));
         const Ref<Button> button = buy ? buy->GetComponent<Button>() : Ref<Button>();
