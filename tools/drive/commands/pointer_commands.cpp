@@ -42,6 +42,21 @@ Vec2 BareSpot() {
     throw DriveError("the scene is covered");
 }
 
+/// The list to drag so that a node comes nearer the list's middle: the innermost that a finger reaches and in which the
+/// node still has a way to go. A row that lies under its window's tabs is so brought out by the list of rows.
+Ref<ScrollView> ListToDrag(const Node& node, float nearEnough) {
+    Ref<ScrollView> list = node.FindInParents<ScrollView>();
+    while (list) {
+        const Vec2 way =
+            (ScreenPointOf(list->GetNode()) - ScreenPointOf(node)) * Vec2(list->horizontal, list->vertical);
+        if (!WhyUnreachable(list->GetNode()) && glm::length(way) >= nearEnough)
+            return list;
+        const Ref<Node> outside = list->GetNode().Parent();
+        list = outside ? outside->FindInParents<ScrollView>() : Ref<ScrollView>();
+    }
+    return list;
+}
+
 } // namespace
 
 DRIVE_COMMAND(Tap, "tap PATH | tap X Y") {
@@ -106,7 +121,7 @@ DRIVE_COMMAND(Key, "key enter|backspace [COUNT]") {
     driver.Frames(1);
 }
 
-// Drags the list that a widget is in, or else the scene, until the node is near the middle or nothing moves any more.
+// Drags the lists that a widget is in, or else the scene, until the node is near the middle or nothing moves any more.
 DRIVE_COMMAND(Reveal, "reveal PATH") {
     constexpr int kMostDrags = 30;
     constexpr float kNearEnough = 80;
@@ -114,8 +129,11 @@ DRIVE_COMMAND(Reveal, "reveal PATH") {
 
     driver.GetGame();
     const Ref<Node> node = Target(words[0]);
+    const bool inAList = bool(node->FindInParents<ScrollView>());
     for (int i = 0; i < kMostDrags; ++i) {
-        const Ref<ScrollView> list = node->FindInParents<ScrollView>();
+        const Ref<ScrollView> list = inAList ? ListToDrag(*node, kNearEnough) : Ref<ScrollView>();
+        if (inAList && !list)
+            break;
         const Vec2 grip = list ? ScreenPointOf(list->GetNode()) : BareSpot();
         const Vec2 before = ScreenPointOf(*node);
         const Vec2 way = (grip - before) * (list ? Vec2(list->horizontal, list->vertical) : Vec2(1));

@@ -1,6 +1,7 @@
 #include "drive/player/player.h"
 
 #include <climits>
+#include <utility>
 
 #include "dig/board/dig_chip_ctrl.h"
 #include "drive/command.h"
@@ -21,6 +22,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
 #include "stone/booth/booth_manager.h"
 #include "stone/booth/stone_item_ctrl.h"
 
@@ -151,9 +153,11 @@ bool Player::HandleStoneRoad() {
         IsShownWindow("SliceGapWnd") || IsShownWindow("BoothPreviewWnd") || IsShownWindow("ChargeBoothPreviewWnd");
     if (inBooth && !looking && !IsShownWindow("TransitionPanel") && !BoothManager::Instance().stoneCtrlDict.empty() &&
         DialogWidgets().size() <= 3) {
-        // A stone that the gold does not pay for sends the player back; after a few, it goes home.
+        // A stone that the gold does not pay for sends the player back; after a few, it goes home, and leaves that
+        // table be for a while as it does one whose booths it cannot pay for.
         if (++stonesTapped_ > kMostStonesInBooth) {
             stonesTapped_ = 0;
+            Done(fmt::format("nothing for table {}", boothTable_));
             return TapPath("BoothAreaWnd/m_btnHome", "goes home from the booth") ||
                    TapPath("ChargeBoothAreaWnd/m_btnHome", "goes home from the booth");
         }
@@ -261,7 +265,7 @@ bool Player::Upgrade(const std::vector<Ref<Node>>& widgets) {
 bool Player::ChooseBooth() {
     static constexpr std::string_view kBoothsByGrade[] = {"m_Basic", "m_Advanced", "m_Senior", "m_High"};
     const auto table = viewedTable_ ? Hall().GetTableByProtoId(viewedTable_) : nullptr;
-    viewedTable_ = 0;
+    boothTable_ = std::exchange(viewedTable_, 0);
     const auto affordable = [](std::string_view booth, int purse) -> Ref<Node> {
         const Ref<Node> buy = FindTarget(fmt::format("ExhibitTableOptionsWnd/{}/Buy", booth));
         const Ref<Button> button = buy ? buy->GetComponent<Button>() : Ref<Button>();
@@ -300,7 +304,11 @@ bool Player::Repair() {
 bool Player::ActInHall() {
     if (!IsShownWindow(Wnd::Exhibition) || IsShownWindow("TransitionPanel") || !DialogWidgets().empty())
         return false;
-    return PlayInHall() || OpenDoor() || VisitArea() || PickUpCoin() || BuyTable() || FillTable() || OpenUpgrades();
+    // Empty tables come first, then the upgrades at most every two minutes, then a full table's next grade: in a hall
+    // of many tables a full one is nearly always due a look, which would keep the last rooms' empty tables and the
+    // upgrades waiting for ever.
+    return PlayInHall() || OpenDoor() || VisitArea() || PickUpCoin() || BuyTable() || FillTable(/*empty=*/true) ||
+           OpenUpgrades() || FillTable(/*empty=*/false);
 }
 
 /// Coins, the festival's drops and a lucky bag lying in the hall.
@@ -332,13 +340,12 @@ bool Player::OpenDoor() {
     return false;
 }
 
-bool Player::FillTable() {
+bool Player::FillTable(bool empty) {
     for (const Ref<ExhibitionTableCtrl>& table : ExhibitionCtrl::Instance().TableList) {
         const auto record = Hall().GetTableByProtoId(table->pTable->id);
         // A five-bull table has a record while its challenge is fought.
-        if (!record || table->pTable->type == PExhibitionTable::kTigerHall)
+        if (!record || table->pTable->type == PExhibitionTable::kTigerHall || record->Jades.empty() != empty)
             continue;
-        const bool empty = record->Jades.empty();
         const std::string what = fmt::format("table {}", table->pTable->id);
         if (!IsDue(fmt::format("nothing for {}", what), kTablePassedOverSeconds) || !Due(what, empty ? 20 : 180))
             continue;
@@ -407,10 +414,14 @@ bool Player::TapNode(Node& node, std::string_view why) {
     std::optional<std::string> unreachable = WhyUnreachable(node);
     // What lies in the hall, or is pinned over it, and is hidden under the hall's own buttons comes out from under them
     // as the view is dragged.
+    const bool covered = unreachable && unreachable->starts_with("is covered by");
     const bool underHallButtons =
-        unreachable && unreachable->starts_with("is covered by") && Contains(*unreachable, "ExhibitionWnd/") &&
+        covered && Contains(*unreachable, "ExhibitionWnd/") &&
         (Contains(node.Path(), "ExhibitionWnd/SceneUI/") || !node.Path().starts_with("Canvas/"));
-    if (unreachable && (unreachable->starts_with("is off the screen") || underHallButtons)) {
+    // So does a cell of a list that lies under its own window's tabs or buttons, such as the last row of skins.
+    const bool underOwnWindow =
+        covered && node.FindInParents<ScrollView>() && Contains(*unreachable, fmt::format("/{}/", WindowOf(node)));
+    if (unreachable && (unreachable->starts_with("is off the screen") || underHallButtons || underOwnWindow)) {
         // A drag that cannot bring it out leaves it where it is: the player goes on with something else.
         try {
             RunCommand(driver_, fmt::format("reveal \"{}\"", node.Path()));

@@ -90,7 +90,8 @@ private:
 
     bool PickUpCoin();
     bool OpenDoor();
-    bool FillTable();
+    /// Looks at the next empty table, or the next one that holds a piece, that is due a look.
+    bool FillTable(bool empty);
     bool BuyTable();
     bool OpenUpgrades();
     bool Upgrade(const std::vector<Ref<Node>>& widgets);
@@ -124,6 +125,7 @@ private:
     double lastInHall_ = 0;                   ///< When the hall alone was last on the screen.
     bool homeward_ = false;                   ///< Away from the hall for long, and leaving what is open.
     int viewedTable_ = 0;                     ///< The row of the table whose options were last opened.
+    int boothTable_ = 0;                      ///< The row of the table for which the player last chose a booth.
     std::set<std::string> tigerSlotsTried_;   ///< Activities of the tiger hall looked at for a stage in this visit.
     std::map<std::string, int> incomeOnShow_; ///< For each hall's window, the tickets of the collection on show.
     size_t plotsLookedAt_ = 0;                ///< Empty garden plots looked at, in turn.

@@ -29,6 +29,15 @@ constexpr double kSkinTryEverySeconds = 60;
 constexpr std::string_view kGoldIcon = "金币";
 constexpr std::string_view kStreets[] = {"MainStreet", "ExtendedStreet"};
 
+/// Whether a skin that has come is finer than the one that its building wears: a building's row of skins runs from the
+/// plainest to the finest, and a plainer one is left in store.
+bool FinerThanWorn(const Node& cell) {
+    const auto& row = cell.Parent()->ChildList();
+    const auto place = [&row](auto&& which) { return std::ranges::find_if(row, which) - row.begin(); };
+    const auto worn = place([](const auto& skin) { return IsShown(skin->Find("Status/InUse")); });
+    return worn == std::ssize(row) || worn < place([&cell](const auto& skin) { return skin.get() == &cell; });
+}
+
 } // namespace
 
 void Player::Want(const std::string& what, int price, bool needed) {
@@ -96,15 +105,16 @@ bool Player::LookAtSkins() {
     return false;
 }
 
-/// On one street: a skin that has come is put on; the cheapest for sale in gold is bought when the gold pays for it,
-/// and else saved for.
+/// On one street: a skin that has come and is finer than the one worn is put on; the cheapest for sale in gold is
+/// bought when the gold pays for it, and else saved for.
 bool Player::ChooseSkin(const Node& street) {
     std::vector<Ref<Node>> cells;
     FindShown(street, "Skin_", cells);
     Ref<Node> cheapest;
     int lowest = INT_MAX;
     for (const Ref<Node>& cell : cells) {
-        if (IsShown(cell->Find("Status/NoUse")) && Due("skin to put on " + cell->Name(), kSkinsEverySeconds))
+        if (IsShown(cell->Find("Status/NoUse")) && FinerThanWorn(*cell) &&
+            Due("skin to put on " + cell->Name(), kSkinsEverySeconds))
             return TapNode(*cell, "goes to put on a skin");
         const Ref<Node> price = cell->Find("Status/Buy/Price");
         if (!IsShown(price) || PictureOf(cell->Find("Status/Buy/Image")) != kGoldIcon)

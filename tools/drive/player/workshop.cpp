@@ -37,10 +37,22 @@ struct Entry {
     std::string path;
 };
 
+/// Each kind of piece has its own list of common styles, behind a tab of the bench's tray.
+constexpr int kStyleKinds = 3;
+
+/// The kind whose list is open, from 1; 0 when none is.
+int OpenStyleKind() {
+    for (int kind = 1; kind <= kStyleKinds; ++kind) {
+        if (IsShown(FindTarget(fmt::format("CarveWnd/m_ScrollView_{}", kind))))
+            return kind;
+    }
+    return 0;
+}
+
 /// The entries of the bench's open list of common styles that a finger reaches.
 std::vector<Entry> CommonEntries() {
     std::vector<Entry> entries;
-    const Ref<Node> list = FindTarget("CarveWnd/m_ScrollView_1");
+    const Ref<Node> list = FindTarget(fmt::format("CarveWnd/m_ScrollView_{}", OpenStyleKind()));
     const Ref<ScrollView> view = list ? list->GetComponent<ScrollView>() : Ref<ScrollView>();
     if (!IsShown(list) || !view || !view->content)
         return entries;
@@ -80,10 +92,18 @@ bool Player::Carve() {
     for (const auto& [entry, path] : CommonEntries()) {
         const Ref<Node> offer = entry->Find("Unlock");
         const std::optional<int> price = IsShown(offer) ? LastNumber(TextOf(*offer)) : std::nullopt;
-        if (price && *price <= Spendable() / 2 && Due("style unlock " + entry->Name(), kLookEverySeconds))
+        if (price && *price <= Spendable() / 2 && Due("style unlock " + path, kLookEverySeconds))
             return TapNode(*entry, "looks at a style to unlock");
         if (!IsShown(offer) && !IsShown(entry->Find("NoUnlock")))
             usable.push_back({entry, path});
+    }
+    // Now and then the player turns through the other kinds' tabs too, for styles to unlock there, and goes on with
+    // whichever list it ends on.
+    if (const int kind = OpenStyleKind(); kind > 0 && IsDue("style kinds", kLookEverySeconds)) {
+        const int next = kind % kStyleKinds + 1;
+        if (next == 1)
+            Done("style kinds");
+        return TapPath(fmt::format("CarveWnd/m_Toggle_{}", next), "turns to other styles in");
     }
     if (commonLaid_ < kCommonStyles && commonTries_ < kCommonTries && !usable.empty()) {
         ++commonTries_;
