@@ -1,4 +1,6 @@
 #include <map>
+#include <string>
+#include <vector>
 
 #include "drive/command.h"
 #include "foundation/save/user_manager.h"
@@ -28,6 +30,23 @@ std::string SaveText(Driver& driver, std::string_view path) {
     return field.type->kind == FieldKind::String ? FieldText(field) : WriteJson(field);
 }
 
+/// Each path that a path with `*` in place of a list's index names, one for each element; the path itself otherwise.
+std::vector<std::string> EachPath(Driver& driver, std::string_view path) {
+    const size_t star = path.find(".*");
+    if (star == std::string_view::npos)
+        return {std::string(path)};
+    const std::string_view list = path.substr(0, star);
+    const Field field = SaveField(driver, list);
+    if (field.type->kind != FieldKind::List)
+        throw DriveError(fmt::format("\"{}\" is not a list", list));
+    std::vector<std::string> paths;
+    for (size_t index = 0; index < field.type->size(field.address); ++index) {
+        for (std::string& each : EachPath(driver, fmt::format("{}.{}{}", list, index, path.substr(star + 2))))
+            paths.push_back(std::move(each));
+    }
+    return paths;
+}
+
 bool Holds(const std::string& actual, const Words& words) {
     if (words.Count() == 2)
         return actual == words[1];
@@ -49,10 +68,13 @@ DRIVE_COMMAND(Print, "print FIELD") {
     driver.Print(SaveText(driver, words[0]));
 }
 
+// A `*` in the field's path stands for every element of a list: each must hold.
 DRIVE_COMMAND(Expect, "expect FIELD [<|<=|>|>=|!=] VALUE") {
-    const std::string actual = SaveText(driver, words[0]);
-    if (!Holds(actual, words))
-        throw DriveError("it is " + actual);
+    for (const std::string& path : EachPath(driver, words[0])) {
+        const std::string actual = SaveText(driver, path);
+        if (!Holds(actual, words))
+            throw DriveError(path == words[0] ? "it is " + actual : fmt::format("{} is {}", path, actual));
+    }
 }
 
 // Changes the save behind the game's back. A record or list takes JSON, with ' for its quotes.

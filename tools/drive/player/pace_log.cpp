@@ -9,6 +9,7 @@
 #include "hall/records/exhibition.h"
 #include "hall/records/exhibition_room.h"
 #include "platform/core/time.h"
+#include "rewards/records/gift_records.h"
 
 namespace Quorvane {
 namespace {
@@ -71,6 +72,8 @@ void PaceLog::Look(const Driver& driver) {
     Counted(driver, "tiger piece won", SumOf(hall.TigerRoom.ActivityList, jades));
     Counted(driver, "five-bull challenge started", SumOf(hall.WuNiuRoom.ActivityList, fights));
     Counted(driver, "five-bull piece won", SumOf(hall.WuNiuRoom.ActivityList, jades));
+    NoteEachActivity(driver, "tiger", hall.TigerRoom.ActivityList);
+    NoteEachActivity(driver, "five-bull", hall.WuNiuRoom.ActivityList);
     const UVilla& villa = hall.Villa;
     const auto levelsAboveFirst = [](const auto& record) { return record.Level - 1; };
     Counted(driver, "garden tree planted", static_cast<int>(villa.VillaTreeList.size()));
@@ -88,9 +91,31 @@ void PaceLog::Look(const Driver& driver) {
     Counted(driver, "essence earned", villa.Essence);
     Counted(driver, "stone shop dug", -hall.DigShop.DigTimes);
     Counted(driver, "stone shop upgraded", hall.DigShop.Level);
+    Counted(driver, "festival drop picked up",
+            SumOf(hall.PSpecialGiftDate, [](const UGiftDate& festival) { return festival.pickUpCount; }));
+    Counted(driver, "festival gift taken", SumOf(hall.PSpecialGiftDate, [](const UGiftDate& festival) {
+                return SumOf(festival.giftDate, [](const UItemDate& gift) { return gift.exCount; });
+            }));
+    for (int level = 2; level <= Player().NewVipSystemBook.CurrentLevel; ++level)
+        Note(driver, fmt::format("VIP level {}", level));
+    Counted(driver, "turntable spun", -Player().BigturntableCount);
+    // A bus sent sets the moment its cool-down ends further on.
+    Counted(driver, "tour bus sent", static_cast<int>(hall.TourBusCDEndTime));
+    for (int level = 2; level <= hall.TourBusLevel; ++level)
+        Note(driver, fmt::format("tour bus level {}", level));
     for (const auto& [name, window] : UIManager::Instance().OpenWindows()) {
         if (IsShown(window))
             Note(driver, fmt::format("window {}", name));
+    }
+}
+
+void PaceLog::NoteEachActivity(const Driver& driver, std::string_view hallName,
+                               const std::vector<std::shared_ptr<URoomActivity>>& activities) {
+    for (const auto& activity : activities) {
+        if (activity->TotalFight > 0)
+            Note(driver, fmt::format("{} activity {} played", hallName, activity->ProtoId));
+        if (!activity->Jades.empty())
+            Note(driver, fmt::format("{} activity {} won", hallName, activity->ProtoId));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 namespace Quorvane {
 
 class Driver;
+struct URoomActivity;
 
 /// When a played game reached what it reached: each thing first seen, with the game time played until then.
 class PaceLog {
@@ -37,6 +39,9 @@ public:
 private:
     /// Notes a deed the first time that the count of it rises above what it was at the last look.
     void Counted(const Driver& driver, std::string_view what, int count);
+    /// Notes the first play and the first prize of each of an activity hall's activities.
+    void NoteEachActivity(const Driver& driver, std::string_view hallName,
+                          const std::vector<std::shared_ptr<URoomActivity>>& activities);
 
     std::map<std::string, int, std::less<>> counts_;
     std::set<std::string, std::less<>> seen_;
