@@ -15,7 +15,6 @@ public:
     Vec2 AnchorMax() const { return anchorMax_; }
     Vec2 Pivot() const { return pivot_; }
     Vec2 AnchoredPosition() const { return anchoredPosition_; }
-    Vec2 SizeDelta() const { return sizeDelta_; }
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 pivot);
     void SetAnchoredPosition(Vec2 position);
