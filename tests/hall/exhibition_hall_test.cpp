@@ -96,7 +96,7 @@ TEST_F(ExhibitionHall, ARoomPictureIsBuiltUnderItsHolderWithTheRoomsName) {
     const Ref<Node> lockedCard = locked->Child(0);
     EXPECT_EQ(UIHelper::Get<Text>(lockedCard, "m_DWuPinMing")->GetText(), room.name);
     const Ref<Image> lock = UIHelper::Get<Image>(lockedCard, "m_DWuPinTu");
-    const Vec2 fitted = lock->Layout().SizeDelta();
+    const Vec2 fitted = lock->Layout().Size();
     const Vec2 own = lock->sprite->size;
     EXPECT_NEAR(fitted.x * own.y, fitted.y * own.x, 0.01f);
     EXPECT_TRUE((fitted.x == 164 && fitted.y <= 180) || (fitted.y == 180 && fitted.x <= 164))
@@ -106,7 +106,7 @@ TEST_F(ExhibitionHall, ARoomPictureIsBuiltUnderItsHolderWithTheRoomsName) {
     const Ref<Node> unlockedCard = unlocked->Child(0);
     EXPECT_TRUE(unlockedCard->GetComponent<AImageCtrl>());
     EXPECT_EQ(UIHelper::Get<Text>(unlockedCard, "m_AWuPinMing")->GetText(), room.name);
-    EXPECT_TRUE(UIHelper::Get<Image>(unlockedCard, "m_AWuPinTu")->Layout().SizeDelta() == Vec2(150, 180));
+    EXPECT_TRUE(UIHelper::Get<Image>(unlockedCard, "m_AWuPinTu")->Layout().Size() == Vec2(150, 180));
 }
 
 TEST_F(ExhibitionHall, ARoomPictureFitsItsSpriteIntoItsBoxByTheLongerSide) {
@@ -119,7 +119,7 @@ TEST_F(ExhibitionHall, ARoomPictureFitsItsSpriteIntoItsBoxByTheLongerSide) {
         image->sprite = std::make_shared<Sprite>();
         image->sprite->size = own;
         RoomPicture::SetImgHeight(image);
-        EXPECT_LT(glm::distance(image->Layout().SizeDelta(), fitted), 0.01f) << own.x << "x" << own.y;
+        EXPECT_LT(glm::distance(image->Layout().Size(), fitted), 0.01f) << own.x << "x" << own.y;
     }
 }
 

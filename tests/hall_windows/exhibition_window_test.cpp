@@ -8,9 +8,12 @@
 #include "hall_windows/main/entry_pop_ups.h"
 #include "hall_windows/main/guide_page_window.h"
 #include "platform/core/format.h"
+#include "platform/core/text.h"
+#include "platform/host/desktop.h"
 #include "platform/scene/template.h"
 #include "platform/ui/slider.h"
 #include "stone/records/stone_rows.h"
+#include "support/content_test.h"
 #include "support/game_test.h"
 #include "support/save_test.h"
 
@@ -218,6 +221,38 @@ TEST_F(HallWindow, AVideoThatEndsAfterItsTableHasGoneStillBuysIt) {
             wait 0.3
             expect CurrentExhibition.Gold 0
             expect CurrentExhibition.RoomList.1.TableList.count 1)");
+}
+
+/// The hall as it would be on the phones of the one channel that may have a video platform.
+class VideoPlatformChannel : public HallWindow {
+protected:
+    VideoPlatformChannel() {
+        const std::string configs = Files::Read(SourceFolder() / "content/builtin/Channel/CorvixConfigs.json");
+        SmallContent channel;
+        channel.MustPack({{"builtin/Channel/CorvixConfigs.json",
+                           ReplaceAll(configs, R"("channel": "desktop")", R"("channel": "vapp")")}});
+        package.Replace(kConfigsBundle, Files::Read(channel.options.output / kConfigsBundle));
+        driver.Options().host.packagedFolder = package.Path();
+    }
+
+    static constexpr const char* kConfigsBundle = "builtin/channel/corvixconfigs.ab";
+    PackageCopy package;
+};
+
+TEST_F(HallWindow, TheVideoPlatformButtonStaysHiddenOnAnyOtherChannel) {
+    Play("hall");
+    Service<RecordingDesktop>().hasVideoPlatform = true;
+    Reopen();
+    EXPECT_FALSE(IsShown(FindTarget("m_VappButton")));
+}
+
+TEST_F(VideoPlatformChannel, TheHallShowsItsButtonOnlyWhereTheDeviceHasOne) {
+    Play("hall");
+    EXPECT_FALSE(IsShown(FindTarget("m_VappButton")));
+    Service<RecordingDesktop>().hasVideoPlatform = true;
+    Reopen();
+    Play("tap m_VappButton");
+    EXPECT_EQ(Service<RecordingDesktop>().videoPlatformOpened, 1);
 }
 
 using Festivals = SaveTest;

@@ -6,9 +6,7 @@
 #include "foundation/ui/ui_helper.h"
 #include "foundation/ui/ui_manager.h"
 #include "hall_windows/offline/offline_earnings.h"
-#include "platform/core/format.h"
 #include "platform/ui/button.h"
-#include "platform/ui/text.h"
 
 namespace Quorvane {
 namespace {
@@ -33,13 +31,6 @@ void OfflineIncomeProxy::ClaimOfflineIncome(int gold) {
     SendNotification(GOLD_CHANGED);
 }
 
-void UI_OfflineIncome::Init() {
-    FindWidget(m_IncomeText, "Root/Content/Income/Value/m_IncomeText");
-    FindWidget(m_IncomeText2, "Root/Content2/Income/Value/m_IncomeText2");
-    FindWidget(m_AdvClaimBtn, "Root/Content2/m_AdvClaimBtn");
-    FindWidget(m_ClaimBtn, "Root/m_ClaimBtn");
-}
-
 void UI_OfflineIncomeLogic::Ready() {
     UIHelper::AddButtonClick(m_ClaimBtn, this, &UI_OfflineIncomeLogic::OnClaimBtnClick);
     UIHelper::AddButtonClick(m_AdvClaimBtn, this, &UI_OfflineIncomeLogic::OnAdvClaimBtnClick);
@@ -55,9 +46,7 @@ void UI_OfflineIncomeLogic::OnInitContext() {
     totalGold =
         OfflineEarningsOf(OfflineEarningMinutes(), {"normal totalgold=", "digshop totalgold=", "wuniu totalgold="});
     MoretotalGold = 2 * totalGold;
-
-    m_IncomeText->SetText(Format("x {0}", totalGold));
-    m_IncomeText2->SetText(Format("x {0}", MoretotalGold));
+    ShowOffers(totalGold);
     EventTracking::OnAdButtonEvent(AdPlacement::LiXian);
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundation/bases/component_singleton.h"
-#include "foundation/ui/ui_base.h"
+#include "foundation/windows/absence_income_view.h"
 
 namespace Quorvane {
 
@@ -13,15 +13,7 @@ public:
     void ClaimOfflineIncome(int gold);
 };
 
-class UI_OfflineIncome : public UIBase {
-protected:
-    void Init() override;
-
-    Ref<Text> m_IncomeText;
-    Ref<Text> m_IncomeText2;
-    Ref<Button> m_AdvClaimBtn;
-    Ref<Button> m_ClaimBtn;
-};
+class UI_OfflineIncome : public AbsenceIncomeView {};
 
 /// Offers the gold of the time away, plain or doubled for a video. It must open while the save's manager still knows
 /// when the player left.

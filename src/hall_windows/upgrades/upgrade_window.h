@@ -35,6 +35,7 @@ private:
 
 class ExhibitLevelUpProxy final : public ProxyBase<ExhibitLevelUpProxy> {};
 
+/// A scene component of the upgrade window's, which has no fields and no behaviour.
 class UI_ExhibitLevelCtrl final : public Component {};
 
 } // namespace Quorvane

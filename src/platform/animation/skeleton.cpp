@@ -21,10 +21,6 @@ const std::shared_ptr<AnimationClip>& Skeleton::ClipAt(int index) const {
     return GetClips()[index];
 }
 
-std::string_view Skeleton::ClipName(int track) const {
-    return ClipOn(track) ? ClipOn(track)->name : std::string_view();
-}
-
 void Skeleton::Play(int track, const std::shared_ptr<AnimationClip>& clip, Playing playing) {
     std::erase_if(queue_, [track](const Queued& queued) { return queued.track == track; });
     StartClip(track, clip, playing == Looping);

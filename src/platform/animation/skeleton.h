@@ -31,9 +31,6 @@ public:
     /// Gives the whole figure one place in the scene's painting order.
     void SetSortingOrder(int order);
 
-    /// The name of the clip that a track plays or holds, or nothing.
-    std::string_view ClipName(int track) const;
-
     COMPONENT_FIELDS(ClipPlayer, play_)
 
 private:

@@ -35,11 +35,16 @@ public:
     void OpenCheckedLink(const std::string& link) override { openedLinks.push_back(link); }
     void OpenAppSettings() override { ++appSettingsOpened; }
     void Vibrate(int64_t, int) override { ++vibrations; }
+    bool HasVideoPlatform() override { return hasVideoPlatform; }
+    void OpenVideoPlatform() override { ++videoPlatformOpened; }
 
     std::string clipboard;
     std::vector<std::string> openedLinks;
     int appSettingsOpened = 0;
     int vibrations = 0;
+    /// No desktop has the screen; a test may say that this one has, as a phone of that channel would.
+    bool hasVideoPlatform = false;
+    int videoPlatformOpened = 0;
 };
 
 } // namespace Quorvane

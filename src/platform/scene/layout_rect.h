@@ -7,7 +7,7 @@ namespace Quorvane {
 /// A rectangle anchored in that of its node's parent. It is always up to date, also while inactive, and it stays in
 /// step with the node's local position whichever of the two is set.
 ///
-/// The anchors are shares of the parent's rectangle. The size is the distance between them plus `SizeDelta`, and the
+/// The anchors are shares of the parent's rectangle. The size is the distance between them plus the size delta, and the
 /// pivot, a share of the rectangle itself, lies `AnchoredPosition` away from the same share between the anchors.
 class LayoutRect final : public Component {
 public:
@@ -15,7 +15,6 @@ public:
     Vec2 AnchorMax() const { return anchorMax_; }
     Vec2 Pivot() const { return pivot_; }
     Vec2 AnchoredPosition() const { return anchoredPosition_; }
-    Vec2 SizeDelta() const { return sizeDelta_; }
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 pivot);
     void SetAnchoredPosition(Vec2 position);

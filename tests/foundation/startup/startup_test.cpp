@@ -27,10 +27,6 @@ using testing::HasSubstr;
 using testing::Pair;
 using testing::StartsWith;
 
-fs::path BuildFolder() {
-    return fs::canonical("/proc/self/exe").parent_path();
-}
-
 /// The steps of the bar that start-up reports to the loading window.
 struct ProgressWatcher : Object {
     ProgressWatcher() { ExNotify::Instance().RegisterNotify(C_BUNDLE_LOADING_PROGRESS, &ProgressWatcher::Hear, this); }
@@ -65,24 +61,13 @@ TEST(FileSize, TakesTheLargestUnitThatFits) {
 class Startup : public GameTest {
 protected:
     Startup() {
-        const fs::path built = BuildFolder() / "data";
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(built)) {
-            const fs::path copy = package / entry.path().lexically_relative(built);
-            if (entry.is_directory())
-                fs::create_directory(copy);
-            else
-                fs::create_symlink(entry, copy);
-        }
         driver.Options().host.packagedFolder = package.Path();
         driver.Options().host.persistentFolder = home;
     }
 
     ~Startup() override { driver.Close(); }
 
-    void Package(const std::string& name, std::string_view bytes) {
-        fs::remove(package / "Android" / name);
-        Files::Write(package / "Android" / name, bytes);
-    }
+    void Package(const std::string& name, std::string_view bytes) { package.Replace("Android/" + name, bytes); }
 
     /// The player is told in plain words which file is at fault; the reason is only logged.
     void ExpectHalt(std::string_view file) {
@@ -90,7 +75,7 @@ protected:
         EXPECT_EQ(TextOf(Target("LoadingWnd/m_Desc")), fmt::format("游戏无法启动：文件“{}”缺失或已损坏。", file));
     }
 
-    TempFolder package;
+    PackageCopy package;
     const fs::path home = data / "home/.local/quorvane";
     const fs::path resources = home / "PersistentData/Resources";
 };

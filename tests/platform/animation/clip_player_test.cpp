@@ -165,7 +165,6 @@ TEST_F(SkeletonTest, HigherTracksWinAndQueuedClipsWaitTheirTurn) {
     RunFor(0.4);
     EXPECT_EQ(armPosition(), Vec2(1, 12));
     RunFor(1);
-    EXPECT_EQ(skeleton->ClipName(2), "point");
     EXPECT_EQ(armPosition(), Vec2(31, 2));
     EXPECT_EQ(arm->color, kRed);
 

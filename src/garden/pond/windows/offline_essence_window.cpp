@@ -8,9 +8,7 @@
 #include "foundation/ui/window_names.h"
 #include "hall/records/exhibition.h"
 #include "hall_windows/offline/offline_earnings.h"
-#include "platform/core/format.h"
 #include "platform/ui/button.h"
-#include "platform/ui/text.h"
 
 namespace Quorvane {
 namespace {
@@ -33,20 +31,12 @@ void VillaOfflineIncomeProxy::ClaimOfflineIncome(int essence) {
     SendNotification(VILLA_ESSENCE_CHANGED);
 }
 
-void UI_VillaOfflineIncome::Init() {
-    FindWidget(m_IncomeText, "Root/Content/Income/Value/m_IncomeText");
-    FindWidget(m_IncomeText2, "Root/Content2/Income/Value/m_IncomeText2");
-    FindWidget(m_AdvClaimBtn, "Root/Content2/m_AdvClaimBtn");
-    FindWidget(m_ClaimBtn, "Root/m_ClaimBtn");
-}
-
 void UI_VillaOfflineIncomeLogic::Ready() {
     UIHelper::AddButtonClick(m_ClaimBtn, this, &UI_VillaOfflineIncomeLogic::OnClaim);
     UIHelper::AddButtonClick(m_AdvClaimBtn, this, &UI_VillaOfflineIncomeLogic::OnAdvClaim);
     totalEssence = OfflineEssenceOf(OfflineEarningMinutes());
     MoretotalEssence = 2 * totalEssence;
-    m_IncomeText->SetText(Format("x {0}", totalEssence));
-    m_IncomeText2->SetText(Format("x {0}", MoretotalEssence));
+    ShowOffers(totalEssence);
     EventTracking::OnAdButtonEvent(AdPlacement::VillaLiXian);
 }
 

@@ -1,19 +1,11 @@
 #pragma once
 
 #include "foundation/bases/component_singleton.h"
-#include "foundation/ui/ui_base.h"
+#include "foundation/windows/absence_income_view.h"
 
 namespace Quorvane {
 
-class UI_VillaOfflineIncome : public UIBase {
-protected:
-    void Init() override;
-
-    Ref<Text> m_IncomeText;
-    Ref<Text> m_IncomeText2;
-    Ref<Button> m_AdvClaimBtn;
-    Ref<Button> m_ClaimBtn;
-};
+class UI_VillaOfflineIncome : public AbsenceIncomeView {};
 
 /// Offers the essence that the garden made while the player was away, or twice as much for a video.
 class UI_VillaOfflineIncomeLogic final : public UI_VillaOfflineIncome {
