@@ -85,13 +85,30 @@ TEST_F(GuideSteps, TheCoinLessonEndsAlsoWhenItsCoinIsTaken) {
 }
 
 TEST_F(GuideSteps, AShopThatOpensWhileThePlayerIsAtABoothIsShownAfterwards) {
-    Play("boot\n furnish 1 1\n hall\n lesson 39\n include stone/to_booth.steps");
-    EXPECT_FALSE(Opens(D_SHOP_UNLOCK));
-    Play(R"(
-        tap BoothAreaWnd/m_btnHome
-        tap PopWindowWnd/m_BoothQuitBtn
-        follow-guide 39
-    )");
+    // The wipe into the booth still shows the hall behind it; a lesson begun there would go on at the booth.
+    for (const char* moment : {"until-tappable BoothAreaWnd/m_btnHome\n until-gone TransitionPanel", "wait 0.5"}) {
+        SCOPED_TRACE(moment);
+        Play(R"(
+            restart
+            boot
+            furnish 1 1
+            hall
+            lesson 39
+            until-tappable Room_1/Table_1/Table
+            tap Room_1/Table_1/Table
+            tap ExhibitTableOptionsWnd/m_Basic/Buy
+        )");
+        Play(moment);
+        EXPECT_FALSE(Opens(D_SHOP_UNLOCK));
+        Play(R"(
+            until-tappable BoothAreaWnd/m_btnHome
+            until-gone TransitionPanel
+            expect-hidden BeginnerGuideWnd
+            tap BoothAreaWnd/m_btnHome
+            tap PopWindowWnd/m_BoothQuitBtn
+            follow-guide 39
+        )");
+    }
 }
 
 TEST_F(GuideSteps, TheSawsFirstRefillNeedsNoVideo) {

@@ -108,4 +108,9 @@ void ChangeAreaBehindPanel(Action change) {
     });
 }
 
+bool IsChangingArea() {
+    const Ref<Node> panel = UIManager::Instance().FindWnd(Wnd::TransitionPanel);
+    return panel && panel->IsActiveInScene();
+}
+
 } // namespace Quorvane

@@ -70,4 +70,8 @@ class TransitionPaProxy final : public ProxyBase<TransitionPaProxy> {};
 /// The panel itself keeps the time, so `change` may close the caller.
 void ChangeAreaBehindPanel(Action change);
 
+/// Whether the panel is over the screen, on its way in or out: until it has gone, the area that shows behind it is
+/// being left or has only just been entered.
+bool IsChangingArea();
+
 } // namespace Quorvane

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/ui_helper.h"
 #include "foundation/ui/ui_manager.h"
+#include "foundation/windows/transition_panel.h"
 #include "hall/exhibition_ctrl.h"
 #include "hall/tables/exhibition_table_ctrl.h"
 #include "platform/core/format.h"
@@ -42,7 +43,8 @@ bool HallCameraIsWithin(const Rect& area) {
 }
 
 bool IsInHall() {
-    return RTCamera::IsOn(RTCameraType::Exhibition) && UIManager::Instance().CheckWndOpened(Wnd::Exhibition);
+    return RTCamera::IsOn(RTCameraType::Exhibition) && UIManager::Instance().CheckWndOpened(Wnd::Exhibition) &&
+           !IsChangingArea();
 }
 
 bool IsHallCovered() {

@@ -52,7 +52,8 @@ Vec3 ToWindowSpace(RTCameraType view, Vec3 point);
 
 bool HallCameraIsWithin(const Rect& area);
 
-/// False at a booth, in the workshop and in every other area. The hall goes on earning meanwhile.
+/// False at a booth, in the workshop and in every other area, and while the wipe to or from one is on the screen.
+/// The hall goes on earning meanwhile.
 bool IsInHall();
 
 /// Whether a window is in the way of a lesson that starts in the hall.
