@@ -14,7 +14,9 @@ namespace Quorvane {
 InstanceLock::InstanceLock(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error || access(folder.c_str(), W_OK) != 0) {
+    // Asked with the effective ids and capabilities, which are those that a write goes by: for root, plain access()
+    // answers with every capability that it could take up, also those that it has laid aside.
+    if (error || faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0) {
         Log::Warning("The data folder {} cannot be written, so nothing will be saved", folder.string());
         return;
     }

@@ -1,0 +1,105 @@
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <array>
+#include <map>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "platform/host/files.h"
+#include "support/game_test.h"
+#include "support/log_capture.h"
+
+namespace Quorvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// While it lives, this thread obeys the permissions of files also when it runs as root: it lays aside the capability
+/// that lets root write anywhere, and takes it up again at the end. The game's frames run on this thread, and a
+/// thread that it starts meanwhile inherits the same.
+class ObeyingPermissions {
+public:
+    ObeyingPermissions() {
+        Exchange(SYS_capget, saved_);
+        Capabilities lowered = saved_;
+        lowered[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        Exchange(SYS_capset, lowered);
+    }
+    ~ObeyingPermissions() { Exchange(SYS_capset, saved_); }
+
+    ObeyingPermissions(const ObeyingPermissions&) = delete;
+    ObeyingPermissions& operator=(const ObeyingPermissions&) = delete;
+
+private:
+    using Capabilities = std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3>;
+
+    // The system call, not a library: only it changes the calling thread alone.
+    static void Exchange(long call, Capabilities& capabilities) {
+        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+        if (syscall(call, &header, capabilities.data()) != 0)
+            throw std::system_error(errno, std::generic_category(), "the thread's capabilities");
+    }
+
+    Capabilities saved_{};
+};
+
+/// The game on a data folder that already holds the middle save, and where nothing more can be written.
+class UnwritableFolder : public GameTest {
+protected:
+    UnwritableFolder() {
+        Play("now 2027-02-01T10:00\nload ../saves/middle");
+        for (const fs::directory_entry& file : fs::directory_iterator(data.Path()))
+            before[file.path()] = Files::Read(file.path());
+    }
+
+    /// Plays from the start, as far as a close: the player must be told with the message, and can play on.
+    void PlayTold(std::string_view message) {
+        // Each write that fails is logged as an error.
+        const LogCapture log(LogLevel::Error);
+        Play(
+            fmt::format("hall\n"
+                        "until MessageWnd 15\n"
+                        "expect-text MessageWnd/m_Message {}\n"
+                        "tap MessageWnd/m_Confirm\n"
+                        "monkey 200\n"
+                        "away 600\n"
+                        "hall",
+                        message));
+        driver.Close();
+    }
+
+    void ExpectTheSaveAsItWas() const {
+        for (const auto& [file, bytes] : before)
+            EXPECT_EQ(Files::Read(file), bytes) << file.filename().string();
+    }
+
+    std::map<fs::path, std::string> before;
+};
+
+TEST_F(UnwritableFolder, ReadOnlyIsToldAndPlaysWithoutTouchingTheSave) {
+    constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    for (const auto& [file, bytes] : before)
+        fs::permissions(file, kWrite, fs::perm_options::remove);
+    fs::permissions(data.Path(), kWrite, fs::perm_options::remove);
+    {
+        const ObeyingPermissions likeAUser;
+        PlayTold("存档文件夹不允许写入*");
+    }
+    fs::permissions(data.Path(), fs::perms::owner_write, fs::perm_options::add);
+    ExpectTheSaveAsItWas();
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(data.Path())), std::ssize(before)) << "nothing is added";
+}
+
+// Every file that the game writes leads to a device that is always full.
+TEST_F(UnwritableFolder, FullIsToldAndPlaysWithoutTouchingTheSave) {
+    for (const char* name : {"player.dt.tmp", "preferences.json.tmp", "analytics.log"})
+        fs::create_symlink("/dev/full", data / name);
+    PlayTold("存储空间已满*");
+    ExpectTheSaveAsItWas();
+}
+
+} // namespace
+} // namespace Quorvane
