@@ -1,7 +1,6 @@
 #include "platform/render/gl/device.h"
 
 #include <malloc.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +9,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/log.h"
+#include "platform/core/processor_time.h"
 #include "platform/render/gl/glsl.h"
 
 namespace Quorvane {
@@ -45,14 +45,6 @@ constexpr int kKeptHeapTop = 16 << 20;
 constexpr int kNoiseUnit = 0;
 constexpr int kFirstMaterialUnit = 1;
 constexpr std::string_view kPreviousState = "previous";
-
-/// Processor time that the calling thread has spent, which the machine's other work does not stretch as it does the
-/// time on the clock.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
 
 size_t BytesOf(const std::vector<Bitmap>& levels) {
     size_t bytes = 0;
@@ -163,11 +155,11 @@ Device::Device(bool loadsAside)
 }
 
 void Device::BeginFrame() {
-    frameBegan_ = ThreadMilliseconds();
+    frameBegan_ = ThreadProcessorMilliseconds();
 }
 
 bool Device::FrameIsBusy() const {
-    return ThreadMilliseconds() - frameBegan_ > kBusyFrameMilliseconds;
+    return ThreadProcessorMilliseconds() - frameBegan_ > kBusyFrameMilliseconds;
 }
 
 template <class Visit>
