@@ -36,10 +36,10 @@ public:
         bool waiting = false;
     };
 
-    /// Does the drawing that the list's own textures need first, and gets its waits' pictures ready. Call it before
-    /// choosing the target.
     /// Call it before anything else of a frame.
     void BeginFrame();
+    /// Does the drawing that the list's own textures need first, and gets its waits' pictures ready. Call it before
+    /// choosing the target.
     Prepared Prepare(const DrawList& list);
     bool LoadsAside() const { return loader_ != nullptr; }
     /// Whether a camera has drawn into the texture yet.
