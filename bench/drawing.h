@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 
+#include "platform/core/processor_time.h"
 #include "platform/render/renderer.h"
 
 namespace Quorvane {
@@ -27,13 +27,6 @@ double SecondsOf(Work work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Processor seconds that the whole process has spent, in all its threads.
-inline double ProcessorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 /// Times one drawn frame an iteration, after `step` has moved the game on by a frame, and counts the most draw calls
 /// that a frame took. The first frame, which compiles and uploads, is drawn before and not counted. Besides, it gives
 /// the processor time of a drawn frame in all threads, software GL's among them, whose share does not grow with the
@@ -50,14 +43,13 @@ void MeasureDrawing(benchmark::State& state, Renderer& renderer, Step step) {
     double drawingProcessor = 0;
     for ([[maybe_unused]] auto iteration : state) {
         step();
-        const double processorBefore = ProcessorSeconds();
+        const double processorBefore = ProcessProcessorMilliseconds();
         state.SetIterationTime(SecondsOf(draw));
-        drawingProcessor += ProcessorSeconds() - processorBefore;
+        drawingProcessor += ProcessProcessorMilliseconds() - processorBefore;
         mostDrawCalls = std::max(mostDrawCalls, renderer.DrawCalls());
     }
     state.counters["most_draw_calls"] = mostDrawCalls;
-    state.counters["draw_processor_ms"] =
-        benchmark::Counter(drawingProcessor * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["draw_processor_ms"] = benchmark::Counter(drawingProcessor, benchmark::Counter::kAvgIterations);
 }
 
 } // namespace Quorvane

@@ -10,6 +10,7 @@
 #include "drive/driver.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "platform/core/processor_time.h"
 #include "platform/core/text.h"
 #include "platform/host/files.h"
 #include "platform/host/temp_folder.h"
@@ -61,7 +62,7 @@ double MillisecondsOf(const std::function<void()>& work) {
 /// Opens every window over the hall, twice, with pictures loaded as in the game. "open" is the call that opens it and
 /// the game's next frame; "draw" is the slowest drawn frame from then until the one that first shows it, with the hall
 /// behind, and "shown" the time until that frame has been drawn, and the area that it shows too: the first time, their
-/// pictures load meanwhile.
+/// pictures load meanwhile. "thread" is the most processor time that the drawing thread spent on one of those frames.
 void OpeningWindows(benchmark::State& state) {
     OffscreenContext context(kBenchWindowWidth, kBenchWindowHeight);
     Renderer renderer(PictureLoading::Aside);
@@ -89,6 +90,7 @@ void OpeningWindows(benchmark::State& state) {
         for (const std::string_view round : {"first", "again"}) {
             std::vector<Opening> opening;
             std::vector<Opening> drawing;
+            std::vector<Opening> drawingThread;
             std::vector<Opening> showing;
             for (const std::string& name : WindowNames()) {
                 windows.CloseWndBy(name);
@@ -105,16 +107,20 @@ void OpeningWindows(benchmark::State& state) {
                     continue;
                 opening.push_back({name, open});
                 double slowest = 0;
+                double busiest = 0;
                 const double shown = MillisecondsOf([&] {
                     for (int frame = 0; frame < kMostFramesToShow; ++frame) {
                         if (frame > 0)
                             driver.Frames(1);
+                        const double threadBefore = ThreadProcessorMilliseconds();
                         slowest = std::max(slowest, MillisecondsOf(draw));
+                        busiest = std::max(busiest, ThreadProcessorMilliseconds() - threadBefore);
                         if (!windows.WaitsForPictures(name) && !renderer.Waits())
                             break;
                     }
                 });
                 drawing.push_back({name, slowest});
+                drawingThread.push_back({name, busiest});
                 showing.push_back({name, shown});
                 windows.CloseWndBy(name);
                 driver.Frames(1);
@@ -122,6 +128,7 @@ void OpeningWindows(benchmark::State& state) {
             }
             Summarise(state, fmt::format("{}_open", round), opening);
             Summarise(state, fmt::format("{}_draw", round), drawing);
+            Summarise(state, fmt::format("{}_thread", round), drawingThread);
             Summarise(state, fmt::format("{}_shown", round), showing);
         }
     }

@@ -40,6 +40,7 @@ Renderer::Renderer(PictureLoading loading)
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(int windowWidth, int windowHeight) {
+    device_->BeginFrame();
     viewport_ = Screen::Viewport(windowWidth, windowHeight);
     const Environment environment = EnvironmentOf(Service<Stage>());
     const std::vector<Camera*> cameras = CamerasToDraw(environment);

@@ -15,6 +15,14 @@ struct Copy {
     static inline int made = 0;
 };
 
+/// Counts the copies that live, so that a test sees when one is destroyed.
+struct Living {
+    explicit Living(const Picture&) { ++count; }
+    Living(Living&&) noexcept { ++count; }
+    ~Living() { --count; }
+    static inline int count = 0;
+};
+
 /// A copy that tells what it takes: its picture's number of bytes.
 struct Sized {
     explicit Sized(const size_t& bytes) : bytes(bytes) {}
@@ -104,6 +112,28 @@ TEST(GpuCache, WhenAViewerStartsTheLongestUnseenGiveWayDownToTheBound) {
     cache.Get(pond, &garden);
     cache.EndFrame(std::array<const void*, 2>{&garden, &windows}, 13.5);
     EXPECT_EQ(cache.Bytes(), 110u);
+}
+
+TEST(GpuCache, CopiesThatGoTogetherAreDestroyedOneAtATime) {
+    GpuCache<Picture, Living> cache(kKeepForever);
+    cache.LetGoGradually();
+    std::vector<std::shared_ptr<Picture>> pages(3, nullptr);
+    for (auto& page : pages) {
+        page = std::make_shared<Picture>();
+        cache.Get(page);
+    }
+    cache.EndFrame();
+    pages.clear();
+    cache.EndFrame();
+    // Gone from the cache, but not yet destroyed.
+    EXPECT_TRUE(cache.HasGoing());
+    EXPECT_EQ(Living::count, 3);
+    for (const int left : {2, 1, 0}) {
+        EXPECT_TRUE(cache.LetOneGo());
+        EXPECT_EQ(Living::count, left);
+    }
+    EXPECT_FALSE(cache.LetOneGo());
+    EXPECT_FALSE(cache.HasGoing());
 }
 
 } // namespace

@@ -86,7 +86,8 @@ TEST_F(PictureMemoryTest, PicturesDroppedFromAFrameOfMoreThan64MiBGiveBackTheirM
 
     for (const Ref<SpriteRenderer>& page : pages)
         page->sprite = nullptr;
-    DrawFrames(4);
+    // They go one a frame, and what software GL kept of the last goes in the frame after.
+    DrawFrames(static_cast<int>(pages.size()) + 3);
     EXPECT_LT(MappedMiB() - before, 4);
 }
 

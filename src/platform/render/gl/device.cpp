@@ -9,6 +9,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/log.h"
+#include "platform/core/processor_time.h"
 #include "platform/render/gl/glsl.h"
 
 namespace Quorvane {
@@ -27,6 +28,12 @@ constexpr double kLeftSeconds = 2;
 constexpr size_t kTextureBytes = size_t{80} << 20;
 constexpr double kSpareSeconds = 1;
 constexpr double kStagingMilliseconds = 2;
+/// A page's storage costs software GL a millisecond or so for each 1.5 MiB, most of it the system's, giving it fresh
+/// memory; from this size on it takes a frame of its own, and one whose drawing has not cost much already (a window's
+/// new characters, a camera's first picture), unless it has waited for one a few frames.
+constexpr size_t kLargeStorageBytes = size_t{2} << 20;
+constexpr double kBusyFrameMilliseconds = 3;
+constexpr int kMostDeferredFrames = 6;
 /// Software GL keeps its pictures in large blocks, which come and go with what is on the screen. Blocks this large are
 /// mapped on their own, so that a dropped picture gives its memory back. Left to itself, the allocator raises this
 /// bound when the first such block is freed, and from then on keeps their memory in its heaps.
@@ -38,6 +45,13 @@ constexpr int kKeptHeapTop = 16 << 20;
 constexpr int kNoiseUnit = 0;
 constexpr int kFirstMaterialUnit = 1;
 constexpr std::string_view kPreviousState = "previous";
+
+size_t BytesOf(const std::vector<Bitmap>& levels) {
+    size_t bytes = 0;
+    for (const Bitmap& level : levels)
+        bytes += level.bytes.size();
+    return bytes;
+}
 
 /// One triangle that covers all of clip space, with UVs from 0 to 1 across it.
 Mesh WholeTarget() {
@@ -135,6 +149,17 @@ Device::Device(bool loadsAside)
         loader_ = std::make_unique<PictureLoader>();
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
+    // Giving a large picture's memory back to the system takes a few milliseconds, and a camera that starts may send
+    // several away at once.
+    textures_.LetGoGradually();
+}
+
+void Device::BeginFrame() {
+    frameBegan_ = ThreadProcessorMilliseconds();
+}
+
+bool Device::FrameIsBusy() const {
+    return ThreadProcessorMilliseconds() - frameBegan_ > kBusyFrameMilliseconds;
 }
 
 template <class Visit>
@@ -215,12 +240,17 @@ void Device::Draw(const DrawList& list, const Environment& environment, const vo
 int Device::EndFrame() {
     // The next frame begins in the framebuffer that this one ends in, so it waits here (see `TargetFramebuffer`).
     glFinish();
-    if (std::exchange(heapFreed_, false))
-        GiveBackFreeHeap();
     const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    const size_t kept = textures_.Bytes();
     textures_.EndFrame(viewers_, now);
-    picturesWent_ |= textures_.Bytes() < kept;
+    // Pictures that went are given back one a frame, but not in a frame that made a large page's storage; and the
+    // heaps' free pages after them, in a frame that gave GL nothing and let nothing go.
+    const bool stagedSome = stagingMilliseconds_ > 0;
+    const bool letOneGo = !std::exchange(madeLargeStorage_, false) && textures_.LetOneGo();
+    picturesWent_ |= letOneGo;
+    if (heapFreed_ && !stagedSome && !letOneGo && !textures_.HasGoing()) {
+        heapFreed_ = false;
+        GiveBackFreeHeap();
+    }
     viewers_.clear();
     targets_.EndFrame();
     simulations_.EndFrame({}, now);
@@ -380,7 +410,8 @@ bool Device::Ready(const std::shared_ptr<Texture>& texture) {
 }
 
 // Software GL's storage for a large page costs as much as drawing a frame, and filling it a little: one or the other
-// a frame, and small pictures as many as fit. The frame's drawing has been sent off first, so that software GL's
+// a frame, and small pictures as many as fit; a large page's storage only first, and not in a frame that has already
+// cost the drawing thread much. The frame's drawing has been sent off first, so that software GL's
 // threads draw it meanwhile; most of the storage's time is the system's, giving the page its memory.
 void Device::StageAside() {
     glFlush();
@@ -393,8 +424,14 @@ void Device::StageAside() {
             ++staged;
             continue;
         }
-        const auto start = std::chrono::steady_clock::now();
         const bool filled = picture.copy.has_value();
+        const bool large = !filled && BytesOf(picture.levels) >= kLargeStorageBytes;
+        if (large && (stagingMilliseconds_ > 0 || (FrameIsBusy() && ++picture.deferred <= kMostDeferredFrames))) {
+            ++staged;
+            continue;
+        }
+        madeLargeStorage_ |= large;
+        const auto start = std::chrono::steady_clock::now();
         if (filled) {
             picture.copy->Fill(picture.levels, picture.sampling);
             textures_.Put(picture.source, std::move(*picture.copy));

@@ -36,6 +36,8 @@ public:
         bool waiting = false;
     };
 
+    /// Call it before anything else of a frame.
+    void BeginFrame();
     /// Does the drawing that the list's own textures need first, and gets its waits' pictures ready. Call it before
     /// choosing the target.
     Prepared Prepare(const DrawList& list);
@@ -62,6 +64,8 @@ private:
     void ForEachTexture(const DrawList& list, Visit visit) const;
     void LetGoOfDeletedPictures();
     void GiveBackFreeHeap();
+    /// Whether the drawing thread has already spent so long on this frame that a large step had better wait.
+    bool FrameIsBusy() const;
     void UploadSprites(const DrawList& list);
     void DrawSprites(const DrawList::Batch& batch, size_t firstIndex);
     void DrawMesh(const DrawList::Batch& batch, const DrawList& list, const Environment& environment);
@@ -89,10 +93,15 @@ private:
         GpuTexture::Sampling sampling;
         std::optional<GpuTexture> copy;
         bool asked = true;
+        /// Frames in which its storage waited for a quieter one.
+        int deferred = 0;
     };
     std::unordered_map<const Texture*, Staged> staged_;
-    /// Spent on them in this frame.
+    /// Spent on them in this frame, and whether that was a large page's storage.
     double stagingMilliseconds_ = 0;
+    bool madeLargeStorage_ = false;
+    /// The drawing thread's processor time when the frame began.
+    double frameBegan_ = 0;
 
     GpuProgram spriteProgram_;
     GpuProgram sharedSpriteProgram_;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +54,18 @@ public:
         return entry != entries_.end() && entry->second.source.lock() == source ? &*entry->second.copy : nullptr;
     }
 
+    /// Copies that go are kept aside from then on, and destroyed one at a time by `LetOneGo`: destroying large ones
+    /// costs time, and many may go in one frame.
+    void LetGoGradually() { gradually_ = true; }
+    /// Destroys the copy that went first of those kept aside; false if there was none.
+    bool LetOneGo() {
+        if (going_.empty())
+            return false;
+        going_.pop_front();
+        return true;
+    }
+    bool HasGoing() const { return !going_.empty(); }
+
     /// Keeps a copy made elsewhere, as `Get` would have made it.
     void Put(const std::shared_ptr<Source>& source, Copy copy) {
         Entry& entry = entries_[source.get()];
@@ -71,7 +85,7 @@ public:
                                (each.idle > idleFrames_ || seconds - each.drawnAt > idleFrames_ / kUsualFramesASecond);
             const bool left = leftSeconds_ != kKeepForever && seconds - each.drawnAt > leftSeconds_ && each.viewer &&
                               std::ranges::find(viewers, each.viewer) == viewers.end();
-            entry = stale || left || each.source.expired() ? entries_.erase(entry) : std::next(entry);
+            entry = stale || left || each.source.expired() ? Drop(entry) : std::next(entry);
         }
         if constexpr (requires(const Copy& copy) { copy.Bytes(); }) {
             const bool started = std::ranges::any_of(
@@ -101,11 +115,21 @@ private:
         double drawnAt = 0;
     };
 
+    using Entries = std::unordered_map<const Source*, Entry>;
+
+    typename Entries::iterator Drop(typename Entries::iterator entry) {
+        if constexpr (std::is_move_constructible_v<Copy>) {
+            if (gradually_)
+                going_.push_back(std::move(*entry->second.copy));
+        }
+        return entries_.erase(entry);
+    }
+
     void KeepWithinBound(double seconds) {
         size_t bytes = Bytes();
         if (bytes <= boundBytes_)
             return;
-        std::vector<typename decltype(entries_)::iterator> spare;
+        std::vector<typename Entries::iterator> spare;
         for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
             if (seconds - entry->second.drawnAt > spareSeconds_)
                 spare.push_back(entry);
@@ -115,7 +139,7 @@ private:
             if (bytes <= boundBytes_)
                 return;
             bytes -= entry->second.copy->Bytes();
-            entries_.erase(entry);
+            Drop(entry);
         }
     }
 
@@ -126,7 +150,9 @@ private:
     /// Those that drew in the last frame, and when one of them last started.
     std::vector<const void*> viewers_;
     double startedAt_ = 0;
-    std::unordered_map<const Source*, Entry> entries_;
+    Entries entries_;
+    bool gradually_ = false;
+    std::deque<Copy> going_;
 };
 
 } // namespace Quorvane

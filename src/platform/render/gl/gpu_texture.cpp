@@ -74,10 +74,16 @@ std::vector<Bitmap> GpuTexture::Decode(const Texture::Decoder& decode, bool mipm
     return levels;
 }
 
+// Software GL waits for all that is being drawn before it changes the pixels of a texture that it may be drawing with:
+// a glyph page that a window's new characters edit waited so for the hall's drawing, 20 ms and more on a busy machine.
+// New storage lets that drawing go on with the old, which goes once it has been drawn.
 void GpuTexture::Bind(const Texture& source) {
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    if (revision_ != source.Revision())
+    const bool edited = revision_ != source.Revision();
+    if (edited) {
+        size_ = {0, 0};
         Upload(source);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture_);
 }
 
 /// A damaged picture is reported once and drawn as nothing.
