@@ -5,7 +5,8 @@ namespace {
 
 class SaveCommandsTest : public GameTest {};
 
-// A `*` in an expectation's path stands for each element of a list, at any depth; an empty list holds.
+// A `*` in an expectation's path stands for each element of a list, at any depth; an empty list holds, but only for
+// a field that its elements have.
 TEST_F(SaveCommandsTest, AnExpectationOverAListHoldsOnlyWhenEachElementDoes) {
     Play("hall\n expect CurrentExhibition.PSpecialGiftDate.*.giftDate.*.exCount >= 0");
     Play(
@@ -21,6 +22,10 @@ TEST_F(SaveCommandsTest, AnExpectationOverAListHoldsOnlyWhenEachElementDoes) {
         EXPECT_THAT(error.what(), testing::HasSubstr("PSpecialGiftDate.1.giftDate.1.exCount is -1"));
     }
     EXPECT_THROW(Play("expect CurrentExhibition.Gold.* >= 0"), DriveError) << "not a list";
+    Play("put CurrentExhibition.PSpecialGiftDate []");
+    EXPECT_THROW(Play("expect CurrentExhibition.PSpecialGiftDate.*.giftDate.*.exCuont >= 0"), DriveError)
+        << "a misspelt field, under lists that are empty";
+    Play("expect CurrentExhibition.PSpecialGiftDate.count 0");
 }
 
 } // namespace

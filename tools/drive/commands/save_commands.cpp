@@ -1,4 +1,5 @@
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,24 @@ std::vector<std::string> EachPath(Driver& driver, std::string_view path) {
     if (field.type->kind != FieldKind::List)
         throw DriveError(fmt::format("\"{}\" is not a list", list));
     std::vector<std::string> paths;
+    if (field.type->size(field.address) == 0) {
+        // Nothing to check, but the rest of the path must still name a field: it is tried on an element made for
+        // the purpose, and the list is left empty again.
+        field.type->resize(field.address, 1);
+        const Field element = field.type->element(field.address, 0);
+        std::shared_ptr<void> standIn;
+        if (element.type->kind == FieldKind::SharedRecord)
+            element.type->newRecord(standIn, element.address);
+        try {
+            for (const std::string& each : EachPath(driver, fmt::format("{}.0{}", list, path.substr(star + 2))))
+                SaveText(driver, each);
+        } catch (...) {
+            field.type->resize(field.address, 0);
+            throw;
+        }
+        field.type->resize(field.address, 0);
+        return paths;
+    }
     for (size_t index = 0; index < field.type->size(field.address); ++index) {
         for (std::string& each : EachPath(driver, fmt::format("{}.{}{}", list, index, path.substr(star + 2))))
             paths.push_back(std::move(each));
