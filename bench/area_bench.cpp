@@ -28,7 +28,14 @@ constexpr Area kAreas[] = {
      " hall\n look-at-garden 0 12\n wait 1"},
     {"Booth", "hall\n include stone/to_booth.steps\n wait 1"},
     {"GapSaw", "hall\n include stone/to_booth.steps\n tap-stone jade\n until SliceGapWnd\n wait 1"},
+    {"Torch", "hall\n enter-booth 16\n tap-stone plain\n until BoothPreviewWnd\n wait 1"},
     {"Workshop", "hall\n include stone/to_workshop.steps\n wait 1"},
+    {"Polishing",
+     "hall\n include stone/to_workshop.steps\n include workshop/to_carving.steps\n"
+     " include workshop/carve_exhibit.steps\n wait 1"},
+    {"TigerHall",
+     "boot\n furnish 5 2\n hall\n until-tappable TigerPosterWnd/m_DetailsBtn\n tap TigerPosterWnd/m_DetailsBtn\n"
+     " until TigerLibWnd\n until-gone TransitionPanel\n wait 1"},
     {"TigerStage",
      "include activity_halls/to_tiger_activity.steps\n until-gone TransitionPanel\n"
      " include activity_halls/enter_tiger_stage.steps\n wait 1"},

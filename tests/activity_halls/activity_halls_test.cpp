@@ -110,6 +110,22 @@ TEST_F(ActivityHalls, ATigerStageThatEndsTwiceIsBookedOnce) {
     EXPECT_EQ(activity->Jades.size(), 1);
 }
 
+// Each camera draws a picture every frame that it is on, so only those that a window shows may be.
+TEST_F(ActivityHalls, TheTigerLibraryFilmsOnlyTheActivityWhoseWindowIsOpen) {
+    const auto filming = [] {
+        std::vector<bool> on{TigerCtrl::Instance().rtCamera->IsEnabled()};
+        for (const auto& slot : TigerLibCtrl::Instance().ActivityCtrlList)
+            on.push_back(slot->rtCamera->IsEnabled());
+        return on;
+    };
+    Play("open TigerLibWnd\nwait 1");
+    EXPECT_EQ(filming(), std::vector<bool>({false, false, false}));
+    Play("tap TigerLib/Slot_Regalia/Table\nuntil TigerWnd");
+    EXPECT_EQ(filming(), std::vector<bool>({true, false, true}));
+    Play("tap TigerWnd/m_CloseBtn\nwait 0.5");
+    EXPECT_EQ(filming(), std::vector<bool>({false, false, false}));
+}
+
 TEST_F(ActivityHalls, ATimeOnABoundaryIsToldInTheSmallerUnits) {
     const struct {
         double seconds;

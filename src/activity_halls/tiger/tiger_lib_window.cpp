@@ -1,6 +1,5 @@
 #include "activity_halls/tiger/tiger_lib_window.h"
 
-#include "activity_halls/tiger/tiger_ctrl.h"
 #include "activity_halls/tiger/tiger_lib_ctrl.h"
 #include "channel/event_tracking.h"
 #include "foundation/sound/sound_manager.h"
@@ -20,8 +19,6 @@ REGISTER_COMPONENT(UI_TigerLibLogic);
 
 void UI_TigerItemCtrl::Init(const PTigerActivity& row) {
     Follow(row, row.name);
-    TigerCtrl::Instance().SetFilming(true);
-    TigerLibCtrl::Instance().GetActivityCtrlById(activity->Id)->SetFilming(true);
 }
 
 void UI_TigerItemCtrl::ExpectInit(Ref<Node> point) {
@@ -70,13 +67,6 @@ void UI_TigerLibLogic::OnClose() {
     PostSound("Stop_BGM_CaiShiTou");
     UIManager::Instance().OpenWndBy(Wnd::Exhibition);
     CloseSelf();
-}
-
-void UI_TigerLibLogic::OnClear() {
-    // The tags started these cameras, and each would go on drawing a picture every frame.
-    TigerCtrl::Instance().SetFilming(false);
-    for (const Ref<TigerItemCtrl>& slot : TigerLibCtrl::Instance().ActivityCtrlList)
-        slot->SetFilming(false);
 }
 
 } // namespace Quorvane

@@ -32,7 +32,6 @@ class UI_TigerLibLogic final : public UI_TigerLib {
     void SetInterestNotify() override { mNotificationList = {EXHIBITION_LEVEL_UP, DIAMOND_CHANGED, GOLD_CHANGED}; }
     void Ready() override;
     void HandleNotification(const NotifyArgs& args) override;
-    void OnClear() override;
     void OnClose();
     Ref<UI_TigerItemCtrl> AddTag();
     void AddComingSoonTags(Node& group);

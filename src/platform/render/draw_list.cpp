@@ -104,6 +104,10 @@ void DrawList::AddMesh(std::shared_ptr<Mesh> mesh, int submesh, std::shared_ptr<
     firstOpenBatch_ = batches_.size();
 }
 
+bool DrawList::MaySee(const Mat4& localToWorld, const Rect& area) const {
+    return !IsOutOfSight({Vec3(area.min, 0), Vec3(area.max, 0)}, worldToClip_ * localToWorld);
+}
+
 DrawList::Batch* DrawList::Place(const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices,
                                  Blend blend) {
     const size_t first = vertices_.size();

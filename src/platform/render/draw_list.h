@@ -76,6 +76,9 @@ public:
     void AddQuad(const std::shared_ptr<Texture>& texture, const Mat4& localToWorld, const Rect& quad, const Rect& uv,
                  const Color& color, Blend blend = Blend::Alpha);
     void AddMesh(std::shared_ptr<Mesh> mesh, int submesh, std::shared_ptr<Material> material, const Mat4& localToWorld);
+    /// Whether any of a rectangle in the XY plane of `localToWorld` may be in sight. What is not is left out when it
+    /// is added, so this only spares the work of making it.
+    bool MaySee(const Mat4& localToWorld, const Rect& area) const;
 
     void Await(Wait wait) { waits_.push_back(std::move(wait)); }
     /// Whether a wait may last some frames, as pictures load aside. If not, the device gets them all at once, and

@@ -30,6 +30,8 @@ public:
 
 private:
     const TextLayout& Lines();
+    /// Where the characters may reach, in the node's own units.
+    Rect ReachOf(const TextLayout& lines) const;
 
     TextPicture picture_;
 };

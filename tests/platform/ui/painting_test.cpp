@@ -1,6 +1,12 @@
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "platform/core/services.h"
 #include "platform/render/offscreen_context.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/effects.h"
+#include "platform/ui/glyph_atlas.h"
 #include "support/touch_test.h"
 
 namespace Quorvane {
@@ -49,12 +55,25 @@ TEST_F(PaintingTest, FillsAndMasksShowOnlyTheirPart) {
          {200, 200}},
         {"<Image name='A' at='0 200'/><Mask name='B' size='0 0'>" + everything + "</Mask>", {0, 200}, {0, 0}},
         {"<WorldText name='A' text='一' fontSize='4' outline='0.3' outlineColor='#FFFFFF'/>", {0, 0}, {0, 300}},
+        // Its node lies far out of sight, and its characters reach into it.
+        {"<WorldText name='A' text='一一一一一一一一一一一一一一一一' fontSize='4' pos='-18 0'/>", {0, 0}, {0, 300}},
     };
     for (const auto& [widget, inside, outside] : cases) {
         const Ref<Node> root = widget.starts_with("<WorldText") ? Spawn(widget) : SpawnCanvas(widget);
         EXPECT_EQ(ColorAt(inside), kPainted) << widget;
         EXPECT_EQ(ColorAt(outside), kBlank) << widget;
         root->DestroyNow();
+    }
+}
+
+// Each camera draws a text's characters at its own size, so one out of its sight costs it nothing.
+TEST_F(PaintingTest, AWorldTextOutOfSightAsksForNoCharacters) {
+    for (const char* pos : {"0 30", "0 0"}) {
+        const Ref<Node> text = Spawn(fmt::format("<WorldText name='A' text='远近' fontSize='1' pos='{}'/>", pos));
+        const GlyphAtlas::Ration spent(Service<GlyphAtlas>(), std::chrono::steady_clock::now());
+        ColorAt({0, 0});
+        EXPECT_EQ(spent.LeftSome(), std::string_view(pos) == "0 0") << pos;
+        text->DestroyNow();
     }
 }
 
