@@ -1,3 +1,5 @@
+#include <set>
+
 #include "activity_halls/common/collection.h"
 #include "activity_halls/five_bull/countdown.h"
 #include "activity_halls/five_bull/wu_niu_ctrl.h"
@@ -5,9 +7,16 @@
 #include "activity_halls/five_bull/wu_niu_lib_proxy.h"
 #include "activity_halls/tiger/tiger_ctrl.h"
 #include "activity_halls/tiger/tiger_lib_ctrl.h"
+#include "foundation/notify/ex_notify.h"
 #include "foundation/save/user_manager.h"
 #include "foundation/tables/table_manager.h"
+#include "foundation/ui/ui_manager.h"
 #include "platform/core/text.h"
+#include "platform/render/camera.h"
+#include "platform/render/offscreen_context.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+#include "platform/ui/image.h"
 #include "stone/booth/booth_manager.h"
 #include "support/game_test.h"
 
@@ -110,20 +119,104 @@ TEST_F(ActivityHalls, ATigerStageThatEndsTwiceIsBookedOnce) {
     EXPECT_EQ(activity->Jades.size(), 1);
 }
 
-// Each camera draws a picture every frame that it is on, so only those that a window shows may be.
-TEST_F(ActivityHalls, TheTigerLibraryFilmsOnlyTheActivityWhoseWindowIsOpen) {
-    const auto filming = [] {
-        std::vector<bool> on{TigerCtrl::Instance().rtCamera->IsEnabled()};
-        for (const auto& slot : TigerLibCtrl::Instance().ActivityCtrlList)
+/// Every frame drawn, as in the game's window, with pictures loaded at once.
+class ActivityHallsDrawn : public ActivityHalls {
+protected:
+    static constexpr int kWidth = 180;
+    static constexpr int kHeight = 360;
+
+    /// Draws frames, and expects each camera's picture that the window shows to be drawn in the frame that first
+    /// shows it, so that it never shows an old one.
+    void DrawWatching(std::string_view window, int frames) {
+        const UIManager& windows = UIManager::Instance();
+        for (int frame = 0; frame < frames; ++frame) {
+            driver.Frames(1);
+            renderer.Draw(kWidth, kHeight);
+            std::set<const Texture*> shown;
+            const Ref<Node> node = windows.FindWnd(window);
+            if (node && node->IsActiveInScene() && !windows.WaitsForPictures(window)) {
+                for (const Ref<RawImage>& picture : node->FindAllInChildren<RawImage>()) {
+                    const auto target = std::dynamic_pointer_cast<RenderTexture>(picture->texture);
+                    if (!target)
+                        continue;
+                    shown.insert(target.get());
+                    EXPECT_TRUE(shownBefore_.contains(target.get()) || Drew(target))
+                        << window << " shows an old picture in " << picture->GetNode().Name() << ", frame " << frame;
+                }
+            }
+            shownBefore_ = std::move(shown);
+        }
+    }
+
+    bool Drew(const std::shared_ptr<RenderTexture>& picture) const {
+        return std::ranges::any_of(renderer.CamerasDrawn(),
+                                   [&](const Camera* camera) { return camera->target == picture; });
+    }
+
+    size_t PicturesDrawn() const {
+        return std::ranges::count_if(renderer.CamerasDrawn(),
+                                     [](const Camera* camera) { return camera->target != nullptr; });
+    }
+
+    /// Those that the window showed in the last frame.
+    size_t PicturesShown() const { return shownBefore_.size(); }
+
+    OffscreenContext context{kWidth, kHeight};
+    Renderer renderer;
+
+private:
+    std::set<const Texture*> shownBefore_;
+};
+
+// The library's tags switch on the tiger room's camera and each slot's. Only those whose pictures a window shows draw.
+TEST_F(ActivityHallsDrawn, TheTigerLibrarysCamerasDrawOnlyForTheActivitysWindow) {
+    const TigerCtrl& room = TigerCtrl::Instance();
+    const auto& slots = TigerLibCtrl::Instance().ActivityCtrlList;
+    const auto filming = [&] {
+        std::vector<bool> on{room.rtCamera->IsEnabled()};
+        for (const auto& slot : slots)
             on.push_back(slot->rtCamera->IsEnabled());
         return on;
     };
-    Play("open TigerLibWnd\nwait 1");
-    EXPECT_EQ(filming(), std::vector<bool>({false, false, false}));
-    Play("tap TigerLib/Slot_Regalia/Table\nuntil TigerWnd");
-    EXPECT_EQ(filming(), std::vector<bool>({true, false, true}));
-    Play("tap TigerWnd/m_CloseBtn\nwait 0.5");
-    EXPECT_EQ(filming(), std::vector<bool>({false, false, false}));
+    Play("open TigerLibWnd");
+    DrawWatching(Wnd::TigerLib, 10);
+    EXPECT_EQ(filming(), std::vector<bool>({true, true, true}));
+    EXPECT_EQ(PicturesDrawn(), 0);
+
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Play("tap TigerLib/Slot_Regalia/Table\nuntil TigerWnd");
+        DrawWatching(Wnd::Tiger, 5);
+        EXPECT_EQ(PicturesShown(), 2);
+        EXPECT_EQ(PicturesDrawn(), 2);
+        EXPECT_TRUE(Drew(room.CamRenderTexture));
+        EXPECT_TRUE(Drew(slots[1]->CamRenderTexture));
+        Play("tap TigerWnd/m_CloseBtn\nwait 0.5");
+        DrawWatching(Wnd::TigerLib, 5);
+        EXPECT_EQ(filming(), std::vector<bool>({false, true, false})) << "the window stops its own two";
+        EXPECT_EQ(PicturesDrawn(), 0);
+    }
+}
+
+// The window of a new jade films its slot for a moment, and shows the picture once the camera has stopped.
+TEST_F(ActivityHallsDrawn, TheFiveBullWindowsShowTheirSlotsAsTheyAre) {
+    Play(
+        "tap ExhibitionWnd/m_WuNiuLibBtn\nuntil WuNiuLibWnd\nuntil-gone TransitionPanel\n"
+        "tap WuNiuLib/Slot_Oxen/Table\nuntil WuNiuWnd");
+    DrawWatching(Wnd::WuNiu, 5);
+    EXPECT_EQ(PicturesShown(), 2);
+    Play("tap WuNiuWnd/m_FightBtn\ndouble-tap WuNiuWnd/m_FightBtn\nuntil-gone TransitionPanel");
+    DrawWatching(Wnd::WuNiu, 5);
+
+    const auto activity = WuNiuCtrl::ActivityInPlay();
+    ASSERT_TRUE(activity);
+    const int table = TablesOf(GetRow<PWuNiuRoomActivity>(activity->ProtoId)).front();
+    Fill(table);
+    WuNiuCtrl::Instance().AddJadeToFightingActivity(table);
+    UIManager::Instance().OpenWndBy(Wnd::WuNiuJadeVFX);
+    SendNotification(WUNIU_OPEN_JADE_VFX, &GetRow<PExhibitionTable>(table));
+    DrawWatching(Wnd::WuNiuJadeVFX, 30);
+    EXPECT_EQ(PicturesShown(), 1);
 }
 
 TEST_F(ActivityHalls, ATimeOnABoundaryIsToldInTheSmallerUnits) {

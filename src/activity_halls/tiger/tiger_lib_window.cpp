@@ -1,5 +1,6 @@
 #include "activity_halls/tiger/tiger_lib_window.h"
 
+#include "activity_halls/tiger/tiger_ctrl.h"
 #include "activity_halls/tiger/tiger_lib_ctrl.h"
 #include "channel/event_tracking.h"
 #include "foundation/sound/sound_manager.h"
@@ -19,6 +20,8 @@ REGISTER_COMPONENT(UI_TigerLibLogic);
 
 void UI_TigerItemCtrl::Init(const PTigerActivity& row) {
     Follow(row, row.name);
+    TigerCtrl::Instance().SetFilming(true);
+    TigerLibCtrl::Instance().GetActivityCtrlById(activity->Id)->SetFilming(true);
 }
 
 void UI_TigerItemCtrl::ExpectInit(Ref<Node> point) {

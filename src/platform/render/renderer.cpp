@@ -41,6 +41,8 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(int windowWidth, int windowHeight) {
     device_->BeginFrame();
+    drawn_.clear();
+    unwatched_.clear();
     viewport_ = Screen::Viewport(windowWidth, windowHeight);
     const Environment environment = EnvironmentOf(Service<Stage>());
     const std::vector<Camera*> cameras = CamerasToDraw(environment);
@@ -58,11 +60,17 @@ void Renderer::Draw(int windowWidth, int windowHeight) {
 }
 
 void Renderer::DrawCamera(const Camera& camera, const Environment& environment) {
+    drawn_.push_back(&camera);
     const Stage& stage = Service<Stage>();
     const Vec2 pixels = PixelsOf(camera);
     stage.Paint(camera, pixels, *list_);
-    // What waited for its pictures is drawn in the frame that they are ready in.
     Device::Prepared prepared = device_->Prepare(*list_);
+    // A picture that was left undrawn is drawn before what shows it, so that it never shows an old one.
+    if (DrawWanted(prepared.undrawn, environment)) {
+        stage.Paint(camera, pixels, *list_);
+        prepared = device_->Prepare(*list_);
+    }
+    // What waited for its pictures is drawn in the frame that they are ready in.
     if (prepared.readied) {
         stage.Paint(camera, pixels, *list_);
         prepared = device_->Prepare(*list_);
@@ -77,16 +85,61 @@ void Renderer::DrawCamera(const Camera& camera, const Environment& environment) 
     device_->Draw(*list_, environment, &camera);
 }
 
+bool Renderer::DrawWanted(std::span<const std::shared_ptr<RenderTexture>> pictures, const Environment& environment) {
+    bool drew = false;
+    for (const std::shared_ptr<RenderTexture>& picture : pictures) {
+        const auto kept = std::ranges::find(unwatched_, picture, &Camera::target);
+        if (kept == unwatched_.end())
+            continue;
+        const Camera& camera = **kept;
+        unwatched_.erase(kept);
+        drew = true;
+        // Its own pictures may have gone meanwhile: then, loading aside, what shows it waits while they load.
+        if (device_->LoadsAside()) {
+            Service<Stage>().Paint(camera, PixelsOf(camera), *list_);
+            if (!device_->PicturesReady(*list_))
+                continue;
+        }
+        DrawCamera(camera, environment);
+    }
+    return drew;
+}
+
+void Renderer::LeaveUnwatched(std::vector<Camera*>& cameras) {
+    std::erase_if(cameras, [this](Camera* camera) {
+        if (!camera->target || !device_->Unwatched(camera->target))
+            return false;
+        device_->LeaveUndrawn(camera->target);
+        unwatched_.push_back(camera);
+        return true;
+    });
+}
+
+void Renderer::DrawStopped(const std::vector<Camera*>& cameras, const Environment& environment) {
+    for (const Ref<Camera>& camera : filming_) {
+        if (camera && camera->target && std::ranges::find(cameras, camera.Get()) == cameras.end() &&
+            device_->LeftUndrawn(camera->target))
+            DrawCamera(*camera, environment);
+    }
+    filming_.clear();
+    for (Camera* camera : cameras) {
+        if (camera->target)
+            filming_.emplace_back(camera);
+    }
+}
+
 std::vector<Camera*> Renderer::CamerasToDraw(const Environment& environment) {
     const Stage& stage = Service<Stage>();
     std::vector<Camera*> cameras = stage.CamerasInOrder();
     waiting_ = false;
+    DrawStopped(cameras, environment);
+    LeaveUnwatched(cameras);
     // Where pictures load at once, all is drawn in the frame that it appears in.
     if (!device_->LoadsAside())
         return cameras;
     std::vector<Camera*> last;
     for (const Ref<Camera>& camera : lastCameras_) {
-        if (camera)
+        if (camera && std::ranges::find(unwatched_, camera.Get()) == unwatched_.end())
             last.push_back(camera.Get());
     }
     bool waiting = false;

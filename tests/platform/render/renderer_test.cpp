@@ -147,6 +147,65 @@ TEST_F(RendererTest, ARenderTextureKeepsItsPictureAfterItsCameraStops) {
     EXPECT_EQ(ColorAt(Shot(), 0, 8), 0x0000FFu);
 }
 
+// A camera's picture that nothing shows is left undrawn, and is drawn before anything shows it again, also inside
+// another camera's picture.
+TEST_F(RendererTest, APictureThatNothingShowsIsNotDrawnAndNeverShowsOld) {
+    const auto film = [this](std::string_view camera, Vec3 position) {
+        const auto filming = Spawn(camera)->GetComponent<Camera>();
+        filming->target = std::make_shared<RenderTexture>(8, 8);
+        const auto shown = AddSprite(position, kWhite);
+        shown->sprite = std::make_shared<Sprite>(filming->target);
+        shown->drawSize = {40, 40};
+        return std::pair(filming, shown);
+    };
+    const auto [inner, innerShown] =
+        film(R"(<Camera name="Inner" background="#00FF00" cullingMask="UI"/>)", {100, 0, 0});
+    const auto [outer, outerShown] =
+        film(R"(<Camera name="Outer" pos="100 0 -10" orthographic="true" orthographicSize="10" background="#000000"/>)",
+             {0, 0, 0});
+    const auto drawn = [this](const Ref<Camera>& camera) {
+        return std::ranges::count(renderer.CamerasDrawn(), camera.Get());
+    };
+    EXPECT_EQ(ColorAt(Shot(), 0, 0), 0x00FF00u);
+
+    outerShown->GetNode().SetActive(false);
+    Shot();
+    EXPECT_EQ(drawn(outer), 1) << "the frame before showed it";
+    Shot();
+    EXPECT_EQ(drawn(inner), 1) << "the outer picture showed it in the frame before";
+    inner->background = kRed;
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(ColorAt(Shot(), 0, 0), 0x0000FFu);
+        EXPECT_EQ(drawn(outer) + drawn(inner), 0) << frame;
+    }
+    EXPECT_TRUE(outer->IsEnabled());
+    outerShown->GetNode().SetActive(true);
+    EXPECT_EQ(ColorAt(Shot(), 0, 0), 0xFF0000u);
+    EXPECT_EQ(drawn(outer) + drawn(inner), 2);
+}
+
+// Its picture stays as the camera saw it last.
+TEST_F(RendererTest, ACameraThatStopsWhileItsPictureIsUndrawnDrawsItOnceMore) {
+    const auto photographer =
+        Spawn(R"(<Camera name="Photo" background="#00FF00" cullingMask="UI"/>)")->GetComponent<Camera>();
+    photographer->target = std::make_shared<RenderTexture>(8, 8);
+    Node& shown = AddSprite({0, 0, 0}, kWhite)->GetNode();
+    shown.GetComponent<SpriteRenderer>()->sprite = std::make_shared<Sprite>(photographer->target);
+    Shot();
+    shown.SetActive(false);
+    Shot();
+    Shot();
+    photographer->background = kRed;
+    Shot();
+    EXPECT_EQ(renderer.CamerasDrawn().size(), 1u) << "the eye alone";
+    photographer->SetEnabled(false);
+    Shot();
+    EXPECT_EQ(renderer.CamerasDrawn().front(), photographer.Get());
+    photographer->background = kWhite;
+    shown.SetActive(true);
+    EXPECT_EQ(ColorAt(Shot(), 0, 0), 0xFF0000u);
+}
+
 TEST_F(RendererTest, ASimulationStepsFromItsPreviousStateBeyondTheRangeOfAColour) {
     const auto simulation = std::make_shared<SimulationTexture>(
         4, 4, MaterialOf("vec4 Shade() { return vec4(-2.0, 0.0, 0.0, 1.0); }"),

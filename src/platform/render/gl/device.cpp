@@ -156,6 +156,7 @@ Device::Device(bool loadsAside)
 
 void Device::BeginFrame() {
     frameBegan_ = ThreadProcessorMilliseconds();
+    ++frame_;
 }
 
 bool Device::FrameIsBusy() const {
@@ -175,14 +176,27 @@ void Device::ForEachTexture(const DrawList& list, Visit visit) const {
 }
 
 Device::Prepared Device::Prepare(const DrawList& list) {
-    ForEachTexture(list, [this](const std::shared_ptr<Texture>& texture) {
+    Prepared prepared;
+    // A camera whose picture is drawn with, or waited for, draws it in the next frame.
+    const auto shown = [&](const std::shared_ptr<RenderTexture>& target) {
+        GpuRenderTarget& copy = targets_.Get(target);
+        copy.shownInFrame = frame_;
+        if (copy.undrawn && std::ranges::find(prepared.undrawn, target) == prepared.undrawn.end())
+            prepared.undrawn.push_back(target);
+    };
+    ForEachTexture(list, [&](const std::shared_ptr<Texture>& texture) {
         if (const auto target = std::dynamic_pointer_cast<RenderTexture>(texture))
-            targets_.Get(target);
+            shown(target);
         else if (const auto simulation = std::dynamic_pointer_cast<SimulationTexture>(texture))
             Simulate(simulation);
     });
+    for (const DrawList::Wait& wait : list.Waits()) {
+        for (const std::shared_ptr<Texture>& texture : wait.textures) {
+            if (const auto target = std::dynamic_pointer_cast<RenderTexture>(texture))
+                shown(target);
+        }
+    }
 
-    Prepared prepared;
     for (const DrawList::Wait& wait : list.Waits()) {
         // Each is asked for, so that all of them load.
         const bool ready = std::ranges::count_if(wait.textures, std::bind_front(&Device::Ready, this)) ==
@@ -205,6 +219,7 @@ void Device::TargetTexture(const std::shared_ptr<RenderTexture>& texture) {
     GpuRenderTarget& target = targets_.Get(texture);
     target.DrawInto();
     target.drawn = true;
+    target.undrawn = false;
 }
 
 void Device::Clear(const Color& color) {
@@ -374,6 +389,20 @@ bool Device::HasDrawn(const std::shared_ptr<RenderTexture>& texture) const {
     return targets_.Has(texture) && targets_.Find(texture)->drawn;
 }
 
+bool Device::Unwatched(const std::shared_ptr<RenderTexture>& texture) const {
+    const GpuRenderTarget* target = targets_.Find(texture);
+    return target && target->drawn && target->shownInFrame < frame_ - 1;
+}
+
+void Device::LeaveUndrawn(const std::shared_ptr<RenderTexture>& texture) {
+    targets_.Get(texture).undrawn = true;
+}
+
+bool Device::LeftUndrawn(const std::shared_ptr<RenderTexture>& texture) const {
+    const GpuRenderTarget* target = targets_.Find(texture);
+    return target && target->undrawn;
+}
+
 bool Device::PicturesReady(const DrawList& list) {
     bool ready = true;
     // Cameras' pictures are left out, since the camera that draws one may be waiting too.
@@ -384,9 +413,9 @@ bool Device::PicturesReady(const DrawList& list) {
 }
 
 bool Device::Ready(const std::shared_ptr<Texture>& texture) {
-    // A camera's picture is ready once the camera has drawn it.
+    // A camera's picture is ready once the camera has drawn what it sees.
     if (const auto target = std::dynamic_pointer_cast<RenderTexture>(texture))
-        return HasDrawn(target);
+        return HasDrawn(target) && !LeftUndrawn(target);
     if (!texture || std::dynamic_pointer_cast<SimulationTexture>(texture) || textures_.Has(texture))
         return true;
     if (!loader_ || !texture->PixelSource()) {

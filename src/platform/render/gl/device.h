@@ -34,6 +34,8 @@ public:
         bool readied = false;
         /// Some wait is not ready yet.
         bool waiting = false;
+        /// Cameras' pictures that it is drawn with or waits for, which their cameras have left undrawn.
+        std::vector<std::shared_ptr<RenderTexture>> undrawn;
     };
 
     /// Call it before anything else of a frame.
@@ -44,6 +46,13 @@ public:
     bool LoadsAside() const { return loader_ != nullptr; }
     /// Whether a camera has drawn into the texture yet.
     bool HasDrawn(const std::shared_ptr<RenderTexture>& texture) const;
+    /// Whether a camera has drawn into the texture, and no list of the last frame was drawn with it or waited for it.
+    bool Unwatched(const std::shared_ptr<RenderTexture>& texture) const;
+    /// Its camera draws nothing into it in this frame: until it does, it counts as not drawn, and what waits for it
+    /// waits.
+    void LeaveUndrawn(const std::shared_ptr<RenderTexture>& texture);
+    /// Whether its camera has left it undrawn since it last drew it.
+    bool LeftUndrawn(const std::shared_ptr<RenderTexture>& texture) const;
     /// Whether every picture of the list, but those that cameras draw, can be drawn at once. Those that cannot are
     /// being loaded.
     bool PicturesReady(const DrawList& list);
@@ -75,7 +84,7 @@ private:
     const GpuProgram* UseMaterial(const Material& material, const GpuSurface* previous = nullptr);
     void BindTexture(const std::shared_ptr<Texture>& texture);
     /// Whether the texture can be drawn with at once; if not, it is being loaded, and `StageAside` goes on with it. A
-    /// camera's picture can be once the camera has drawn it.
+    /// camera's picture can be once the camera has drawn it, and not while the camera leaves it undrawn.
     bool Ready(const std::shared_ptr<Texture>& texture);
     void BindNoise(const GpuProgram& program);
     const std::shared_ptr<Shader>& ShaderOf(const Material& material) const;
@@ -100,8 +109,9 @@ private:
     /// Spent on them in this frame, and whether that was a large page's storage.
     double stagingMilliseconds_ = 0;
     bool madeLargeStorage_ = false;
-    /// The drawing thread's processor time when the frame began.
+    /// The drawing thread's processor time when the frame began, and the frame's number.
     double frameBegan_ = 0;
+    int64_t frame_ = 0;
 
     GpuProgram spriteProgram_;
     GpuProgram sharedSpriteProgram_;

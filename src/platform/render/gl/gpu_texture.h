@@ -75,6 +75,10 @@ public:
 
     /// Whether a camera has drawn into it yet.
     bool drawn = false;
+    /// Whether its camera has left it undrawn in a frame since, so that it may not show what the camera sees.
+    bool undrawn = false;
+    /// The last frame in which a list was drawn with it or waited for it.
+    int64_t shownInFrame = -1;
 
 private:
     GlRenderbuffer depth_;
