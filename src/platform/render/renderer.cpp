@@ -46,6 +46,12 @@ void Renderer::Draw(int windowWidth, int windowHeight) {
     viewport_ = Screen::Viewport(windowWidth, windowHeight);
     const Environment environment = EnvironmentOf(Service<Stage>());
     const std::vector<Camera*> cameras = CamerasToDraw(environment);
+    // What shows the picture of a camera that is on and does not draw in this frame waits until it does.
+    for (const Ref<Camera>& camera : filming_) {
+        if (std::ranges::find(cameras, camera.Get()) == cameras.end() &&
+            std::ranges::find(drawn_, camera.Get()) == drawn_.end())
+            device_->LeaveUndrawn(camera->target);
+    }
     device_->TargetWindow({0, 0, windowWidth, windowHeight});
     device_->Clear(kBarColor);
 
@@ -94,10 +100,11 @@ bool Renderer::DrawWanted(std::span<const std::shared_ptr<RenderTexture>> pictur
         const Camera& camera = **kept;
         unwatched_.erase(kept);
         drew = true;
-        // Its own pictures may have gone meanwhile: then, loading aside, what shows it waits while they load.
+        // Loading aside, what shows it waits while its own pictures load, and for its first picture, which is drawn
+        // ahead as that of a camera that starts.
         if (device_->LoadsAside()) {
             Service<Stage>().Paint(camera, PixelsOf(camera), *list_);
-            if (!device_->PicturesReady(*list_))
+            if (!device_->PicturesReady(*list_) || !device_->HasDrawn(camera.target))
                 continue;
         }
         DrawCamera(camera, environment);
@@ -109,7 +116,6 @@ void Renderer::LeaveUnwatched(std::vector<Camera*>& cameras) {
     std::erase_if(cameras, [this](Camera* camera) {
         if (!camera->target || !device_->Unwatched(camera->target))
             return false;
-        device_->LeaveUndrawn(camera->target);
         unwatched_.push_back(camera);
         return true;
     });

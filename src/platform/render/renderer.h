@@ -33,10 +33,11 @@ public:
     /// Draws every enabled camera, with the screen fitted between bars into a window of this many pixels. While a
     /// camera that has just started waits for its pictures to load, the cameras of the last frame draw instead.
     ///
-    /// A camera that draws into a texture draws nothing while nothing shows its picture: once it has drawn it, it
-    /// leaves it undrawn in every frame after one in which nothing was drawn with it, and draws it again, first, in
-    /// the frame that something is. One that stops while it leaves its picture undrawn draws it once more, so that its
-    /// picture is what it saw last.
+    /// A camera that draws into a texture draws nothing while nothing shows its picture: it leaves it undrawn in every
+    /// frame after one in which nothing was drawn with it or waited for it, and draws it, first, in the frame that
+    /// something is. One that stops while it leaves its picture undrawn draws it once more, so that its picture is
+    /// what it saw last. Whatever shows the picture of a camera that is on, in a frame that it does not draw in, waits
+    /// until it does.
     void Draw(int windowWidth, int windowHeight);
     /// The screen as it was last drawn, without the bars. Call it before the window's buffers are swapped.
     Bitmap ReadPixels() const;

@@ -141,6 +141,30 @@ TEST_F(PictureLoadingTest, AHeldWindowShowsAfterASecondWhateverItWaitsFor) {
     EXPECT_FALSE(canvas.Holds(*window));
 }
 
+// Cameras' first pictures are drawn ahead, one a frame, and the window shows none of them older than its frame.
+TEST_F(PictureLoadingTest, AHeldWindowShowsCamerasPicturesAsTheyAreInItsFirstFrame) {
+    const Ref<Node> canvasNode = SpawnCanvas(
+        "<Panel name='Window'><Image name='Left' at='-300 0' size='500 500'/>"
+        "<Image name='Right' at='300 0' size='500 500'/></Panel>");
+    Canvas& canvas = *canvasNode->GetComponent<Canvas>();
+    Spawn("<Camera name='Eye' pos='0 0 -10' orthographic='true' background='#000000'/>");
+    Middle();
+    std::vector<const Camera*> filming;
+    const Ref<Node> window = canvasNode->Find("Window");
+    for (const char* side : {"Left", "Right"}) {
+        const auto camera = Spawn("<Camera cullingMask='Empty' background='#00FF00'/>")->GetComponent<Camera>();
+        camera->target = std::make_shared<RenderTexture>(kSide, kSide);
+        window->Find<Image>(side)->sprite = std::make_shared<Sprite>(camera->target);
+        filming.push_back(camera.Get());
+    }
+    canvas.Hold(*window);
+    for (int frame = 0; frame < 10 && canvas.Holds(*window); ++frame)
+        Middle();
+    ASSERT_FALSE(canvas.Holds(*window));
+    for (const Camera* camera : filming)
+        EXPECT_THAT(renderer.CamerasDrawn(), testing::Contains(camera));
+}
+
 TEST_F(PictureLoadingTest, ATapOnAWindowThatIsNotSeenYetReachesNeitherItNorWhatItCovers) {
     const Ref<Node> canvasNode = SpawnCanvas(
         "<Image name='Back' size='2000 2000'><Button/></Image>"

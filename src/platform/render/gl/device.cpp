@@ -181,7 +181,7 @@ Device::Prepared Device::Prepare(const DrawList& list) {
     const auto shown = [&](const std::shared_ptr<RenderTexture>& target) {
         GpuRenderTarget& copy = targets_.Get(target);
         copy.shownInFrame = frame_;
-        if (copy.undrawn && std::ranges::find(prepared.undrawn, target) == prepared.undrawn.end())
+        if ((!copy.drawn || copy.undrawn) && std::ranges::find(prepared.undrawn, target) == prepared.undrawn.end())
             prepared.undrawn.push_back(target);
     };
     ForEachTexture(list, [&](const std::shared_ptr<Texture>& texture) {
@@ -391,11 +391,13 @@ bool Device::HasDrawn(const std::shared_ptr<RenderTexture>& texture) const {
 
 bool Device::Unwatched(const std::shared_ptr<RenderTexture>& texture) const {
     const GpuRenderTarget* target = targets_.Find(texture);
-    return target && target->drawn && target->shownInFrame < frame_ - 1;
+    return !target || target->shownInFrame < frame_ - 1;
 }
 
 void Device::LeaveUndrawn(const std::shared_ptr<RenderTexture>& texture) {
-    targets_.Get(texture).undrawn = true;
+    // One that was never drawn has no storage yet, nor needs any.
+    if (targets_.Has(texture))
+        targets_.Get(texture).undrawn = true;
 }
 
 bool Device::LeftUndrawn(const std::shared_ptr<RenderTexture>& texture) const {

@@ -34,7 +34,8 @@ public:
         bool readied = false;
         /// Some wait is not ready yet.
         bool waiting = false;
-        /// Cameras' pictures that it is drawn with or waits for, which their cameras have left undrawn.
+        /// Cameras' pictures that it is drawn with or waits for, which their cameras have not drawn yet or left
+        /// undrawn.
         std::vector<std::shared_ptr<RenderTexture>> undrawn;
     };
 
@@ -46,7 +47,7 @@ public:
     bool LoadsAside() const { return loader_ != nullptr; }
     /// Whether a camera has drawn into the texture yet.
     bool HasDrawn(const std::shared_ptr<RenderTexture>& texture) const;
-    /// Whether a camera has drawn into the texture, and no list of the last frame was drawn with it or waited for it.
+    /// Whether no list of the last frame was drawn with the texture or waited for it.
     bool Unwatched(const std::shared_ptr<RenderTexture>& texture) const;
     /// Its camera draws nothing into it in this frame: until it does, it counts as not drawn, and what waits for it
     /// waits.
