@@ -58,6 +58,13 @@ protected:
         return false;
     }
 
+    /// A canvas of these widgets, seen over black.
+    Ref<Node> SpawnSeenCanvas(const std::string& widgets) {
+        const Ref<Node> canvas = SpawnCanvas(widgets);
+        Spawn("<Camera name='Eye' pos='0 0 -10' orthographic='true' background='#000000'/>");
+        return canvas;
+    }
+
     OffscreenContext context{kWidth, kHeight};
     Renderer renderer{PictureLoading::Aside};
     Gate gate;
@@ -87,9 +94,8 @@ TEST_F(PictureLoadingTest, AStartedCameraWaitsForItsPicturesWhileTheLastOneDraws
 }
 
 TEST_F(PictureLoadingTest, AHeldWindowShowsWholeAndOneClosedBeforeItsPicturesCameLetsThemGo) {
-    const Ref<Node> canvasNode = SpawnCanvas("");
+    const Ref<Node> canvasNode = SpawnSeenCanvas("");
     Canvas& canvas = *canvasNode->GetComponent<Canvas>();
-    Spawn("<Camera name='Eye' pos='0 0 -10' orthographic='true' background='#000000'/>");
     EXPECT_EQ(Middle(), 0x000000u);
 
     const auto openWindow = [&](std::shared_ptr<Texture> picture, std::shared_ptr<Texture> damaged) {
@@ -125,11 +131,10 @@ TEST_F(PictureLoadingTest, AHeldWindowShowsWholeAndOneClosedBeforeItsPicturesCam
 }
 
 TEST_F(PictureLoadingTest, AHeldWindowShowsAfterASecondWhateverItWaitsFor) {
-    const Ref<Node> canvasNode = SpawnCanvas(
+    const Ref<Node> canvasNode = SpawnSeenCanvas(
         "<Panel name='Window'><Image name='Camera' size='100 100'/>"
         "<Image name='Seen' size='800 800'/></Panel>");
     Canvas& canvas = *canvasNode->GetComponent<Canvas>();
-    Spawn("<Camera name='Eye' pos='0 0 -10' orthographic='true' background='#000000'/>");
     EXPECT_EQ(Middle(), 0xFFFFFFu) << "the first picture waits for nothing";
     const Ref<Node> window = canvasNode->Find("Window");
     // No camera draws it, so it is never ready.
@@ -143,11 +148,10 @@ TEST_F(PictureLoadingTest, AHeldWindowShowsAfterASecondWhateverItWaitsFor) {
 
 // Cameras' first pictures are drawn ahead, one a frame, and the window shows none of them older than its frame.
 TEST_F(PictureLoadingTest, AHeldWindowShowsCamerasPicturesAsTheyAreInItsFirstFrame) {
-    const Ref<Node> canvasNode = SpawnCanvas(
+    const Ref<Node> canvasNode = SpawnSeenCanvas(
         "<Panel name='Window'><Image name='Left' at='-300 0' size='500 500'/>"
         "<Image name='Right' at='300 0' size='500 500'/></Panel>");
     Canvas& canvas = *canvasNode->GetComponent<Canvas>();
-    Spawn("<Camera name='Eye' pos='0 0 -10' orthographic='true' background='#000000'/>");
     Middle();
     std::vector<const Camera*> filming;
     const Ref<Node> window = canvasNode->Find("Window");
@@ -166,12 +170,11 @@ TEST_F(PictureLoadingTest, AHeldWindowShowsCamerasPicturesAsTheyAreInItsFirstFra
 }
 
 TEST_F(PictureLoadingTest, ATapOnAWindowThatIsNotSeenYetReachesNeitherItNorWhatItCovers) {
-    const Ref<Node> canvasNode = SpawnCanvas(
+    const Ref<Node> canvasNode = SpawnSeenCanvas(
         "<Image name='Back' size='2000 2000'><Button/></Image>"
         "<Panel name='Window'><Image name='Front' size='800 800'><Button/></Image>"
         "</Panel>");
     Canvas& canvas = *canvasNode->GetComponent<Canvas>();
-    Spawn("<Camera name='Eye' pos='0 0 -10' orthographic='true' background='#000000'/>");
     EXPECT_EQ(Middle(), 0xFFFFFFu);
     std::string clicked;
     for (const Ref<Button>& button : canvasNode->FindAllInChildren<Button>())
