@@ -219,6 +219,16 @@ TEST_F(ActivityHallsDrawn, TheFiveBullWindowsShowTheirSlotsAsTheyAre) {
     EXPECT_EQ(PicturesShown(), 1);
 }
 
+// The prize of a won stage turns in its own camera's picture.
+TEST_F(ActivityHallsDrawn, TheTigerStagesPrizeShowsAsItIs) {
+    Play(
+        "put CurrentExhibition.Gold 9000\nopen TigerLibWnd\ntap TigerLib/Slot_Tigers/Table\nuntil TigerWnd\n"
+        "include activity_halls/enter_tiger_stage.steps\nuntil-tappable TigerGameWnd/m_btnHave\nguess right\n"
+        "guess right\nuntil TigerResultWnd");
+    DrawWatching(Wnd::TigerResult, 10);
+    EXPECT_EQ(PicturesShown(), 1);
+}
+
 TEST_F(ActivityHalls, ATimeOnABoundaryIsToldInTheSmallerUnits) {
     const struct {
         double seconds;

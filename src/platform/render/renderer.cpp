@@ -124,7 +124,7 @@ void Renderer::LeaveUnwatched(std::vector<Camera*>& cameras) {
 void Renderer::DrawStopped(const std::vector<Camera*>& cameras, const Environment& environment) {
     for (const Ref<Camera>& camera : filming_) {
         if (camera && camera->target && std::ranges::find(cameras, camera.Get()) == cameras.end() &&
-            device_->LeftUndrawn(camera->target))
+            (!device_->HasDrawn(camera->target) || device_->LeftUndrawn(camera->target)))
             DrawCamera(*camera, environment);
     }
     filming_.clear();

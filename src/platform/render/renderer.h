@@ -35,9 +35,9 @@ public:
     ///
     /// A camera that draws into a texture draws nothing while nothing shows its picture: it leaves it undrawn in every
     /// frame after one in which nothing was drawn with it or waited for it, and draws it, first, in the frame that
-    /// something is. One that stops while it leaves its picture undrawn draws it once more, so that its picture is
-    /// what it saw last. Whatever shows the picture of a camera that is on, in a frame that it does not draw in, waits
-    /// until it does.
+    /// something is. One that stops while it leaves its picture undrawn, or before it has drawn it, draws it once more,
+    /// so that its picture is what it saw last. Whatever shows the picture of a camera that is on, in a frame that it
+    /// does not draw in, waits until it does.
     void Draw(int windowWidth, int windowHeight);
     /// The screen as it was last drawn, without the bars. Call it before the window's buffers are swapped.
     Bitmap ReadPixels() const;
@@ -56,7 +56,7 @@ private:
     std::vector<Camera*> CamerasToDraw(const Environment& environment);
     /// Takes out those whose pictures nothing showed in the last frame, and keeps them aside.
     void LeaveUnwatched(std::vector<Camera*>& cameras);
-    /// Draws the pictures of cameras that stopped since the last frame, while they left them undrawn.
+    /// Draws the pictures of cameras that stopped since the last frame before they drew what they saw.
     void DrawStopped(const std::vector<Camera*>& cameras, const Environment& environment);
     void DrawCamera(const Camera& camera, const Environment& environment);
     /// Draws those of the pictures whose cameras were kept aside in this frame; false if there was none.

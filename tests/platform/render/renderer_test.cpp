@@ -184,26 +184,32 @@ TEST_F(RendererTest, APictureThatNothingShowsIsNotDrawnAndNeverShowsOld) {
     EXPECT_EQ(drawn(outer) + drawn(inner), 2);
 }
 
-// Its picture stays as the camera saw it last.
+// Its picture stays as the camera saw it last, whether or not it had drawn one before.
 TEST_F(RendererTest, ACameraThatStopsWhileItsPictureIsUndrawnDrawsItOnceMore) {
-    const auto photographer =
-        Spawn(R"(<Camera name="Photo" background="#00FF00" cullingMask="UI"/>)")->GetComponent<Camera>();
-    photographer->target = std::make_shared<RenderTexture>(8, 8);
-    Node& shown = AddSprite({0, 0, 0}, kWhite)->GetNode();
-    shown.GetComponent<SpriteRenderer>()->sprite = std::make_shared<Sprite>(photographer->target);
-    Shot();
-    shown.SetActive(false);
-    Shot();
-    Shot();
-    photographer->background = kRed;
-    Shot();
-    EXPECT_EQ(renderer.CamerasDrawn().size(), 1u) << "the eye alone";
-    photographer->SetEnabled(false);
-    Shot();
-    EXPECT_EQ(renderer.CamerasDrawn().front(), photographer.Get());
-    photographer->background = kWhite;
-    shown.SetActive(true);
-    EXPECT_EQ(ColorAt(Shot(), 0, 0), 0xFF0000u);
+    for (const bool shownAtFirst : {true, false}) {
+        SCOPED_TRACE(shownAtFirst);
+        const auto photographer =
+            Spawn(R"(<Camera name="Photo" background="#00FF00" cullingMask="UI"/>)")->GetComponent<Camera>();
+        photographer->target = std::make_shared<RenderTexture>(8, 8);
+        Node& shown = AddSprite({0, 0, 0}, kWhite)->GetNode();
+        shown.GetComponent<SpriteRenderer>()->sprite = std::make_shared<Sprite>(photographer->target);
+        shown.SetActive(shownAtFirst);
+        Shot();
+        shown.SetActive(false);
+        Shot();
+        Shot();
+        photographer->background = kRed;
+        Shot();
+        EXPECT_EQ(renderer.CamerasDrawn().size(), 1u) << "the eye alone";
+        photographer->SetEnabled(false);
+        Shot();
+        EXPECT_EQ(renderer.CamerasDrawn().front(), photographer.Get());
+        photographer->background = kWhite;
+        shown.SetActive(true);
+        EXPECT_EQ(ColorAt(Shot(), 0, 0), 0xFF0000u);
+        photographer->GetNode().DestroyNow();
+        shown.DestroyNow();
+    }
 }
 
 TEST_F(RendererTest, ASimulationStepsFromItsPreviousStateBeyondTheRangeOfAColour) {
