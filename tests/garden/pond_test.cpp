@@ -7,6 +7,7 @@
 #include "garden/pond/windows/fish_task_window.h"
 #include "garden/pond/windows/offline_essence_window.h"
 #include "hall/records/exhibition.h"
+#include "hall_windows/pins/hall_glide.h"
 #include "rewards/records/vip_records.h"
 #include "support/save_test.h"
 
@@ -127,9 +128,9 @@ TEST_F(PondTexts, CountdownsDropTheFractionSoThatNoneReadsSixtySeconds) {
     EXPECT_EQ(RenewalTimeText(2 * 86400 + 3600), "2天1小时0分后刷新");
 }
 
-TEST(TaskJumps, AShortHopIsMadeAtOnceAndALongFlightTakesFourHundredthsOfASecondAUnit) {
-    EXPECT_FLOAT_EQ(TaskCameraFlightSeconds(3), 0);
-    EXPECT_FLOAT_EQ(TaskCameraFlightSeconds(50), 2);
+TEST(HallGlides, AShortHopIsMadeAtOnceAndALongGlideTakesFourHundredthsOfASecondAUnit) {
+    EXPECT_FLOAT_EQ(HallGlideSeconds(3), 0);
+    EXPECT_FLOAT_EQ(HallGlideSeconds(50), 2);
 }
 
 class OfflineEssence : public SaveTest {};

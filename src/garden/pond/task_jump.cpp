@@ -1,65 +1,19 @@
 #include "garden/pond/task_jump.h"
 
-#include "dig/shop/dig_shop_ctrl.h"
-#include "foundation/cameras/rt_camera.h"
-#include "foundation/notify/ex_notify.h"
-#include "foundation/save/user_manager.h"
-#include "foundation/ui/ui_manager.h"
-#include "foundation/ui/window_names.h"
-#include "foundation/util/util.h"
 #include "guide/missions/novice_mission_proxy.h"
 #include "hall/exhibition_ctrl.h"
-#include "hall/records/exhibition.h"
 #include "hall/tables/exhibition_table_ctrl.h"
-#include "hall_windows/pins/hall_pin.h"
+#include "hall_windows/pins/hall_glide.h"
 #include "rewards/records/quest.h"
 
 namespace Quorvane {
-namespace {
-
-constexpr float kNoFlightBelow = 5;
-constexpr float kFlightSecondsPerUnit = 0.5f / 5 * 0.4f;
-
-/// Flies the hall's camera over the point, the routine running on `runner`.
-void FlyTo(Component& runner, Vec3 point, Action arrived) {
-    Camera& camera = RTCamera::CameraOf(RTCameraType::Exhibition);
-    const Vec3 from = camera.GetNode().Position();
-    const Vec3 to(point.x, point.y, from.z);
-    runner.StartRoutine(
-        Util::MoveCamera(camera, to, TaskCameraFlightSeconds(glm::distance(from, to)), std::move(arrived)));
-}
-
-} // namespace
-
-float TaskCameraFlightSeconds(float distance) {
-    return distance < kNoFlightBelow ? 0 : distance * kFlightSecondsPerUnit;
-}
 
 void TaskGotoPickUpGold::Jump() {
-    Ref<ExhibitionTableCtrl> chosen;
-    for (const Ref<ExhibitionTableCtrl>& table : ExhibitionCtrl::Instance().TableList) {
-        const bool hasCoins = table->table && table->table->Level > 0 && table->awardGoldTrans->ChildCount() > 0;
-        if (hasCoins && (!chosen || table->pTable->id > chosen->pTable->id))
-            chosen = table;
-    }
-    if (!chosen)
-        return;
-    FlyTo(*chosen, chosen->GetNode().Position(), [chosen] {
-        // A sweeper or a thief may have been quicker than the camera.
-        if (!chosen || chosen->awardGoldTrans->ChildCount() == 0)
-            return;
-        const Ref<Node> finger = UIManager::Instance().OpenWndBy(Wnd::NoviceMissionFinger);
-        if (const std::optional<Vec3> point = PointOverHall(*finger, chosen->awardGoldTrans->Child(0)->Position()))
-            SendNotification(NOVICE_MISSION_FINGER_SHOW, *point);
-    });
+    GlideToCoins();
 }
 
 void TaskGotoDipChip::Jump() {
-    FlyTo(NoviceMissionProxy::Instance(), DigShopCtrl::Instance().GetNode().Position(), [] {
-        // A shop that is still shut has no level to show.
-        if (Hall().DigShop.IsUnlocked())
-            UIManager::Instance().OpenWndBy(Wnd::DigShop);
-    });
+    GlideToStoneShop(NoviceMissionProxy::Instance());
 }
 
 void TaskGotoMakeJade::Jump() {
@@ -70,7 +24,7 @@ void TaskGotoMakeJade::Jump() {
     }
     if (!newest)
         return;
-    FlyTo(*newest, newest->GetNode().Position(), [newest] {
+    GlideHallCamera(*newest, newest->GetNode().Position(), [newest] {
         if (newest)
             newest->OnTableClick();
     });

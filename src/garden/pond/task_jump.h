@@ -32,9 +32,6 @@ public:
     void Jump() override;
 };
 
-/// The seconds of a camera flight over `distance` units: none for a short hop, else 0.04 s a unit.
-float TaskCameraFlightSeconds(float distance);
-
 /// Knows where each kind of garden task is done.
 class VillaFishTaskProxy final : public ProxyBase<VillaFishTaskProxy> {
 public:

@@ -1,13 +1,13 @@
 #include "guide/missions/mission_handles.h"
 
-#include "dig/shop/dig_shop_ctrl.h"
-#include "foundation/cameras/rt_camera.h"
 #include "foundation/save/user_manager.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/util.h"
+#include "guide/missions/novice_mission_proxy.h"
 #include "hall/exhibition_ctrl.h"
 #include "hall/tables/exhibition_table_ctrl.h"
+#include "hall_windows/pins/hall_glide.h"
 #include "hall_windows/pins/hall_pin.h"
 #include "hall_windows/upgrades/upgrade_row.h"
 #include "platform/core/text.h"
@@ -17,8 +17,6 @@
 namespace Quorvane {
 namespace {
 
-constexpr float kNearEnoughToJump = 5;
-constexpr float kGlideSecondsPerUnit = 0.04f;
 constexpr int kUpgradesTab = 1;
 constexpr Vec3 kPriceBelowTable{0, -0.8f, 0};
 
@@ -30,26 +28,10 @@ Ref<ExhibitionTableCtrl> FindTable(int id) {
     return {};
 }
 
-void GlideTo(Component& place, Action arrived) {
-    Camera& camera = RTCamera::CameraOf(RTCameraType::Exhibition);
-    const Vec3 from = camera.GetNode().Position();
-    const Vec3 to(Vec2(place.GetNode().Position()), from.z);
-    const float distance = glm::distance(from, to);
-    const float seconds = distance < kNearEnoughToJump ? 0 : distance * kGlideSecondsPerUnit;
-    UIManager::Instance().StartRoutine(Util::MoveCamera(camera, to, seconds, std::move(arrived)));
-}
-
-void PointIntoHall(Vec3 hallPoint, float scale) {
-    const Ref<Node> finger = UIManager::Instance().OpenWndBy(Wnd::NoviceMissionFinger);
-    finger->SetLocalScale(scale);
-    if (const std::optional<Vec3> position = PointOverHall(*finger, hallPoint))
-        SendNotification(NOVICE_MISSION_FINGER_SHOW, *position);
-}
-
 class MakeJadeMissionHandle final : public INoviceMissionHandle {
     void Jump(const MissionCondition& condition) const override {
         if (const Ref<ExhibitionTableCtrl> table = FindTable(condition.Table()))
-            GlideTo(*table, [table] { table->OnTableClick(); });
+            GlideHallCamera(*table, table->GetNode().Position(), [table] { table->OnTableClick(); });
     }
 
     bool Check(const MissionCondition& condition, int) const override {
@@ -96,12 +78,7 @@ class LevelUpMissionHandle final : public INoviceMissionHandle {
 };
 
 class DigChipMissionHandle final : public INoviceMissionHandle {
-    void Jump(const MissionCondition&) const override {
-        GlideTo(DigShopCtrl::Instance(), [] {
-            if (Hall().DigShop.IsUnlocked())
-                UIManager::Instance().OpenWndBy(Wnd::DigShop);
-        });
-    }
+    void Jump(const MissionCondition&) const override { GlideToStoneShop(NoviceMissionProxy::Instance()); }
 
     bool Check(const MissionCondition& condition, int progress) const override {
         return progress >= condition.Times() || Hall().DigShop.IsAtHighestLevel();
@@ -111,21 +88,7 @@ class DigChipMissionHandle final : public INoviceMissionHandle {
 };
 
 class PickUpGoldMissionHandle final : public INoviceMissionHandle {
-    void Jump(const MissionCondition&) const override {
-        Ref<ExhibitionTableCtrl> newest;
-        for (const Ref<ExhibitionTableCtrl>& table : ExhibitionCtrl::Instance().TableList) {
-            const bool hasCoins = table->table && table->table->Level > 0 && table->awardGoldTrans->ChildCount() > 0;
-            if (hasCoins && (!newest || table->pTable->id > newest->pTable->id))
-                newest = table;
-        }
-        if (!newest)
-            return;
-        GlideTo(*newest, [newest] {
-            // A sweeper or a thief may have been quicker than the camera.
-            if (const Ref<Node> coin = newest->awardGoldTrans->Child(0))
-                PointIntoHall(coin->Position(), 1);
-        });
-    }
+    void Jump(const MissionCondition&) const override { GlideToCoins(); }
 
     bool Check(const MissionCondition& condition, int progress) const override { return progress >= condition.Times(); }
     bool Counts() const override { return true; }
@@ -153,7 +116,9 @@ private:
 class UnlockTableMissionHandle final : public INoviceMissionHandle {
     void Jump(const MissionCondition& condition) const override {
         if (const Ref<ExhibitionTableCtrl> table = FindTable(condition.Table()))
-            GlideTo(*table, [table] { PointIntoHall(table->GetNode().ToWorld(kPriceBelowTable), HallZoomScale()); });
+            GlideHallCamera(*table, table->GetNode().Position(), [table] {
+                PointFingerIntoHall(table->GetNode().ToWorld(kPriceBelowTable), HallZoomScale());
+            });
     }
 
     bool Check(const MissionCondition& condition, int) const override {

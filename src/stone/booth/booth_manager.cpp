@@ -239,7 +239,11 @@ float BoothManager::PowerFillAmout() const {
 }
 
 int BoothManager::MapChapter() const {
-    return pBooth ? GetRow<PExhibitionTable>(pBooth->exhibition_table).exhibition_room : 0;
+    return pBooth ? ChapterOfBooth(pBooth->id) : 0;
+}
+
+int ChapterOfBooth(int boothId) {
+    return GetRow<PExhibitionTable>(GetRow<PBooth>(boothId).exhibition_table).exhibition_room;
 }
 
 } // namespace Quorvane

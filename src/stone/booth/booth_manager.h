@@ -55,7 +55,7 @@ public:
     bool IsHaveCoreJMJIndex() const;
     float PowerFillAmout() const;
 
-    /// The room of the booth's table, by which the analytics know a stone's road.
+    /// The room of the booth's table, by which the analytics know a stone's road; 0 with no booth in play.
     int MapChapter() const;
 
     // The booth in play.
@@ -98,5 +98,8 @@ private:
     std::vector<int> stoneNoneCoreList;
     std::vector<int> stoneHaveCoreList;
 };
+
+/// The room that a booth's table stands in, which the analytics call a chapter.
+int ChapterOfBooth(int boothId);
 
 } // namespace Quorvane

@@ -10,6 +10,7 @@
 #include "hall/records/hall_rows.h"
 #include "platform/core/text.h"
 #include "platform/render/mesh_renderer.h"
+#include "stone/booth/booth_manager.h"
 #include "stone/records/stone_rows.h"
 #include "stone/stone_manager.h"
 #include "workshop/records/workshop_rows.h"
@@ -94,10 +95,6 @@ int GetStage(float progress) {
             return stage + 1;
     }
     return 0;
-}
-
-int ChapterOfBooth(int boothId) {
-    return GetRow<PExhibitionTable>(GetRow<PBooth>(boothId).exhibition_table).exhibition_room;
 }
 
 void ReportPolishStart(const UJade& piece) {

@@ -37,8 +37,6 @@ float PolishProgress(float shareLeft, float shareToPolish);
 /// Which of the four words of praise a progress earns, from 1; 0 between them.
 int GetStage(float progress);
 
-/// The room that a booth serves, which the analytics call a chapter.
-int ChapterOfBooth(int boothId);
 void ReportPolishStart(const UJade& piece);
 void ReportPolishEnd(const UJade& piece);
 
