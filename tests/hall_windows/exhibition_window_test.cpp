@@ -16,6 +16,7 @@
 #include "support/content_test.h"
 #include "support/game_test.h"
 #include "support/save_test.h"
+#include "support/window_logic.h"
 
 namespace Quorvane {
 namespace {
@@ -96,14 +97,8 @@ TEST_F(HallWindow, IsBuiltAgainFromATemplateReadOnce) {
 TEST_F(HallWindow, TheGuidePageShowsItsBareScrollAndClosesInTheBooksPlace) {
     Play("hall");
     // No template carries the guide page, so it takes the book's logic away before the book first wakes.
-    bool loaded = false;
-    UIManager::Instance().CreatePreloadingWnd(Wnd::ExhibitionBook, [&loaded] { loaded = true; });
-    for (int frame = 0; frame < 100 && !loaded; ++frame)
-        driver.Frames(1);
-    const Ref<Node> window = UIManager::Instance().RootA->Find(Wnd::ExhibitionBook);
+    const Ref<Node> window = LoadWindowWithLogic<UI_ExhibitionGuideLogic>(driver, Wnd::ExhibitionBook);
     ASSERT_TRUE(window);
-    window->GetComponent<UIBase>()->DestroyComponentNow();
-    window->AddComponent<UI_ExhibitionGuideLogic>();
 
     UIManager::Instance().OpenWndBy(Wnd::ExhibitionBook);
     Play("until-tappable ExhibitionBookWnd/m_CloseBtn\nexpect-shown ExhibitionBookWnd/m_ScrollView");

@@ -1,6 +1,9 @@
 #include "foundation/ui/ui_manager.h"
+#include "hall_windows/speed_up/refill_window.h"
 #include "platform/core/time.h"
 #include "support/game_test.h"
+#include "support/report_log.h"
+#include "support/window_logic.h"
 
 namespace Quorvane {
 namespace {
@@ -22,6 +25,22 @@ TEST_F(HoldToSpeed, TheGameRunsFastOnlyWhileTheHoldLastsHoweverItEnds) {
         EXPECT_EQ(Time::Scale(), 1);
         Play("release\nwait 0.1");
     }
+}
+
+TEST_F(HoldToSpeed, TheRefillsOtherLogicCountsItsVideoButGivesNoEnergy) {
+    Play("hall");
+    // No template carries this logic.
+    ASSERT_TRUE(LoadWindowWithLogic<UI_ExhibitSpeedUpLogic>(driver, Wnd::ExhibitSpeedUp));
+
+    Hall().SpeedUpPower = 0.5f;
+    ReportLog heard;
+    UIManager::Instance().OpenWndBy(Wnd::ExhibitSpeedUp);
+    Play(R"(tap ExhibitSpeedUpWnd/m_AdvBtn
+            include stone/watch_video.steps
+            expect-hidden ExhibitSpeedUpWnd
+            expect CurrentExhibition.SpeedUpPower < 1)");
+    EXPECT_THAT(heard.Quests(), testing::Contains("Advertising +1"));
+    EXPECT_THAT(heard.Vip(), testing::Contains("Advertisement +1"));
 }
 
 } // namespace
