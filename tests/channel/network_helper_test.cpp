@@ -7,6 +7,7 @@
 #include "platform/core/json.h"
 #include "platform/core/text.h"
 #include "platform/host/files.h"
+#include "platform/host/preferences.h"
 #include "platform/net/md5.h"
 #include "support/fake_backend.h"
 #include "support/log_capture.h"
@@ -187,6 +188,32 @@ TEST_F(Backend, AnUploadedSaveComesBackButRubbishNeverReplacesTheFile) {
     download({{"player", ""}, {"guid", "{}"}});
     EXPECT_EQ(Files::Read(data / "player.dt"), save);
     EXPECT_EQ(Files::Read(data / "guid.dt"), "{}");
+}
+
+TEST_F(Backend, TheCloudCopyIsRefreshedAtMostOnceInEightHoursOfTheServersClock) {
+    constexpr int64_t kServerNow = 100000;
+    constexpr int64_t kEightHours = 8 * 3600;
+    backend.Answer(R"({"code":0,"data":{"token":"T0KEN","uid":41,"userid":"u7","sdkid":"s","timestamp":100000}})");
+    LogIn();
+    backend.Answer(R"({"code":0})");
+    Preferences& preferences = Service<Preferences>();
+    const auto lastUpload = [&] { return preferences.GetString(UserManager::LastUpLoadKey); };
+    const auto uploadAfter = [&](std::optional<int64_t> last) {
+        if (last)
+            preferences.SetString(UserManager::LastUpLoadKey, std::to_string(*last));
+        else
+            preferences.DeleteKey(UserManager::LastUpLoadKey);
+        UserManager::Instance().EasyUploadLogic();
+    };
+
+    uploadAfter(std::nullopt);
+    EXPECT_TRUE(RunUntil([&] { return lastUpload() == std::to_string(kServerNow); }));
+    uploadAfter(kServerNow - kEightHours);
+    EXPECT_TRUE(RunUntil([&] { return lastUpload() == std::to_string(kServerNow); }));
+    uploadAfter(kServerNow - kEightHours + 1);
+    Frames(30);
+    EXPECT_EQ(lastUpload(), std::to_string(kServerNow - kEightHours + 1));
+    EXPECT_EQ(std::ranges::count(backend.Requests(), "/api/archive/upload", &httplib::Request::path), 2);
 }
 
 TEST_F(HostTest, TheNetworkMonitorTellsOfChangesThatOutlastASample) {

@@ -1,6 +1,9 @@
 #include "foundation/util/util.h"
 
+#include "foundation/util/paths.h"
 #include "platform/host/desktop.h"
+#include "platform/host/files.h"
+#include "platform/host/temp_folder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "support/host_test.h"
@@ -24,6 +27,39 @@ TEST(ReadableNumber, CutsDigitsAndNeverRounds) {
 
 TEST(TableCell, KeepsTheFirstPlaceAndTheLastValueOfAKey) {
     EXPECT_THAT(Util::SplitStringToMap("z=1|b||k=v=w|z=2", '='), ElementsAre(Pair("z", "2"), Pair("k", "v")));
+}
+
+TEST(Folders, AreListedOwnFilesFirstAndCopiedThroughTheirFilters) {
+    const TempFolder from;
+    for (const char* file : {"sub/deep.txt", "a.txt", "a.txt.meta", "notes.log"})
+        Files::Write(from.Path() / file, file);
+    const std::string root = from.Path().generic_string();
+    EXPECT_THAT(Util::RecursivePathGetFiles(from.Path()),
+                testing::UnorderedElementsAre(root + "/a.txt", root + "/notes.log", root + "/sub/deep.txt"));
+    EXPECT_EQ(Util::RecursivePathGetFiles(from.Path()).back(), root + "/sub/deep.txt");
+
+    const struct {
+        const char* include;
+        const char* exclude;
+        bool recursive;
+        std::vector<std::string> copied;
+    } cases[] = {
+        {"", "", false, {"a.txt", "a.txt.meta", "notes.log"}},
+        {".txt", "", true, {"a.txt", "a.txt.meta", "sub/deep.txt"}},
+        {"", "/sub/|.log|.meta", true, {"a.txt"}},
+        {"nothing|sub/deep", "", true, {"sub/deep.txt"}},
+    };
+    for (const auto& [include, exclude, recursive, copied] : cases) {
+        const TempFolder to;
+        Files::Write(to.Path() / "a.txt", "old");
+        Util::CopyFiles(from.Path(), to.Path(), include, exclude, recursive);
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(to.Path())) {
+            if (entry.is_regular_file() && Files::Read(entry.path()) != "old")
+                found.push_back(entry.path().lexically_relative(to.Path()).generic_string());
+        }
+        EXPECT_THAT(found, testing::UnorderedElementsAreArray(copied)) << include << " / " << exclude;
+    }
 }
 
 using StartOptions = WorldTest;
