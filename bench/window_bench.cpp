@@ -59,10 +59,18 @@ double MillisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// A drawn frame, on the clock and in the drawing thread's processor time.
+struct FrameTime {
+    double milliseconds = 0;
+    double threadMilliseconds = 0;
+};
+
 /// Opens every window over the hall, twice, with pictures loaded as in the game. "open" is the call that opens it and
 /// the game's next frame; "draw" is the slowest drawn frame from then until the one that first shows it, with the hall
 /// behind, and "shown" the time until that frame has been drawn, and the area that it shows too: the first time, their
 /// pictures load meanwhile. "thread" is the most processor time that the drawing thread spent on one of those frames.
+/// "share" is what the window added to its slowest frame, "thread_share" to its busiest: the same less the hall alone,
+/// as it drew in the frames just before the window opened and just after it closed.
 void OpeningWindows(benchmark::State& state) {
     OffscreenContext context(kBenchWindowWidth, kBenchWindowHeight);
     Renderer renderer(PictureLoading::Aside);
@@ -74,15 +82,22 @@ void OpeningWindows(benchmark::State& state) {
         renderer.Draw(kBenchWindowWidth, kBenchWindowHeight);
         renderer.Finish();
     };
+    const auto timedDraw = [&] {
+        const double threadBefore = ThreadProcessorMilliseconds();
+        const double milliseconds = MillisecondsOf(draw);
+        return FrameTime{milliseconds, ThreadProcessorMilliseconds() - threadBefore};
+    };
     UIManager& windows = UIManager::Instance();
     for (int frame = 0; frame < kMostFramesToShow && windows.WaitsForPictures(Wnd::Exhibition); ++frame) {
         driver.Frames(1);
         draw();
     }
     std::vector<Opening> hallAlone;
+    FrameTime hallBefore;
     for (int frame = 0; frame < kHallFrames; ++frame) {
         driver.Frames(1);
-        hallAlone.push_back({"hall", MillisecondsOf(draw)});
+        hallBefore = timedDraw();
+        hallAlone.push_back({"hall", hallBefore.milliseconds});
     }
     Summarise(state, "hall_draw", hallAlone);
 
@@ -92,6 +107,8 @@ void OpeningWindows(benchmark::State& state) {
             std::vector<Opening> drawing;
             std::vector<Opening> drawingThread;
             std::vector<Opening> showing;
+            std::vector<Opening> share;
+            std::vector<Opening> threadShare;
             for (const std::string& name : WindowNames()) {
                 windows.CloseWndBy(name);
                 // The challenge's windows read a stage in play.
@@ -106,30 +123,35 @@ void OpeningWindows(benchmark::State& state) {
                 if (!opened)
                     continue;
                 opening.push_back({name, open});
-                double slowest = 0;
-                double busiest = 0;
+                FrameTime slowest;
                 const double shown = MillisecondsOf([&] {
                     for (int frame = 0; frame < kMostFramesToShow; ++frame) {
                         if (frame > 0)
                             driver.Frames(1);
-                        const double threadBefore = ThreadProcessorMilliseconds();
-                        slowest = std::max(slowest, MillisecondsOf(draw));
-                        busiest = std::max(busiest, ThreadProcessorMilliseconds() - threadBefore);
+                        const FrameTime drawn = timedDraw();
+                        slowest.milliseconds = std::max(slowest.milliseconds, drawn.milliseconds);
+                        slowest.threadMilliseconds = std::max(slowest.threadMilliseconds, drawn.threadMilliseconds);
                         if (!windows.WaitsForPictures(name) && !renderer.Waits())
                             break;
                     }
                 });
-                drawing.push_back({name, slowest});
-                drawingThread.push_back({name, busiest});
+                drawing.push_back({name, slowest.milliseconds});
+                drawingThread.push_back({name, slowest.threadMilliseconds});
                 showing.push_back({name, shown});
                 windows.CloseWndBy(name);
                 driver.Frames(1);
-                draw();
+                const FrameTime hallAfter = timedDraw();
+                share.push_back({name, slowest.milliseconds - (hallBefore.milliseconds + hallAfter.milliseconds) / 2});
+                threadShare.push_back({name, slowest.threadMilliseconds -
+                                                 (hallBefore.threadMilliseconds + hallAfter.threadMilliseconds) / 2});
+                hallBefore = hallAfter;
             }
             Summarise(state, fmt::format("{}_open", round), opening);
             Summarise(state, fmt::format("{}_draw", round), drawing);
             Summarise(state, fmt::format("{}_thread", round), drawingThread);
             Summarise(state, fmt::format("{}_shown", round), showing);
+            Summarise(state, fmt::format("{}_share", round), share);
+            Summarise(state, fmt::format("{}_thread_share", round), threadShare);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/localization/locale_manager.h"
 #include "foundation/ui/ui_helper.h"
+#include "foundation/ui/ui_manager.h"
 #include "guide/beginner_guide_proxy.h"
 #include "hall/records/exhibition_room.h"
 #include "hall_windows/table_options/grade_cell.h"
@@ -40,6 +41,9 @@ void UI_ExhibitTableOptions::Init() {
 
 void UI_ExhibitTableOptionsLogic::Ready() {
     UIHelper::AddButtonClick(m_CloseBtn, this, &UI_ExhibitTableOptionsLogic::CloseOptionWnd);
+    // A tap on a table opens this window, over and over, and each return to the hall would throw its template (one of
+    // the largest, 0.13 MiB) away: reading it again was over half of each opening.
+    UIManager::Instance().KeepTemplate(Wnd::ExhibitTableOptions);
 }
 
 void UI_ExhibitTableOptionsLogic::HandleNotification(const NotifyArgs& args) {

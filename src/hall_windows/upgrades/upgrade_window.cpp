@@ -1,6 +1,7 @@
 #include "hall_windows/upgrades/upgrade_window.h"
 
 #include "foundation/ui/ui_helper.h"
+#include "foundation/ui/ui_manager.h"
 #include "guide/beginner_guide_proxy.h"
 #include "hall/buildings/building_page.h"
 #include "platform/ui/toggle.h"
@@ -33,6 +34,9 @@ void UI_ExhibitLevelUpLogic::Ready() {
     RefreshBuildingRedpoint();
     SelectToggle(kBuildings);
     BeginnerGuideProxy::Instance().CheckGuide(GuideStep::C_CLICK_UpgradePage, {m_Toggles.at(kTracks)});
+    // The hall's button opens this window again and again, and each return to the hall would throw its template (the
+    // largest, 0.16 MiB) away: reading it again was over half of each opening.
+    UIManager::Instance().KeepTemplate(Wnd::ExhibitLevelUp);
 }
 
 void UI_ExhibitLevelUpLogic::HandleNotification(const NotifyArgs& args) {

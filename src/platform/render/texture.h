@@ -35,6 +35,8 @@ public:
     /// What decodes its pixels, from data that never changes, so that any thread may call a copy of it. Null for
     /// pixels that it keeps, as it does once edited.
     const Decoder& PixelSource() const { return decode_; }
+    /// The pixels that it keeps, without copying them; null while it decodes them.
+    const Bitmap* KeptPixels() const { return decode_ ? nullptr : &bitmap_; }
     /// Counts the edits, so that a copy can tell when it is stale.
     unsigned Revision() const { return revision_; }
 

@@ -1,12 +1,39 @@
 #include "platform/scene/template.h"
 
+#include <cstddef>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/scene/world.h"
 #include "platform/scene/xml_reader.h"
 
 namespace Quorvane {
 namespace {
+
+/// Where a component's field lies in it, and what it is.
+struct PlacedField {
+    std::ptrdiff_t offset;
+    const FieldType* type;
+};
+
+/// The fields of every component of a class lie at the same places in it. Listing them by name costs more than
+/// copying them, and a window is copied from its template each time it opens: so each class's are listed once.
+const std::vector<PlacedField>& FieldsOf(Component& component) {
+    thread_local std::unordered_map<const ComponentType*, std::vector<PlacedField>> listed;
+    auto [entry, isNew] = listed.try_emplace(&component.Type());
+    if (isNew) {
+        FieldList fields;
+        component.ListFields(fields);
+        const auto* start = reinterpret_cast<const std::byte*>(&component);
+        for (const NamedField& field : fields)
+            entry->second.push_back({static_cast<const std::byte*>(field.address) - start, field.type});
+    }
+    return entry->second;
+}
+
+Field FieldAt(Component& component, const PlacedField& placed) {
+    return {reinterpret_cast<std::byte*>(&component) + placed.offset, placed.type};
+}
 
 /// Copies the nodes and components first and the fields afterwards, when every reference has its counterpart.
 class TreeCopier {
@@ -40,11 +67,8 @@ private:
 
     void CopyComponent(Component& source, Component& copy) {
         counterparts_[&source] = &copy;
-        FieldList from;
-        FieldList to;
-        source.ListFields(from);
-        copy.ListFields(to);
-        CopyFields(from, to);
+        for (const PlacedField& field : FieldsOf(source))
+            CopyField(FieldAt(source, field), FieldAt(copy, field));
     }
 
     void CopyFields(const FieldList& from, const FieldList& to) {

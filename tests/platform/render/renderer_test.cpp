@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include <functional>
+
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/offscreen_context.h"
@@ -78,6 +80,51 @@ TEST_F(RendererTest, SpritesStandUprightBlendAndFollowEdits) {
     EXPECT_EQ(ColorAt(Shot(), 0, 4), 0xFF0000u);
     sprite->flipY = true;
     EXPECT_EQ(ColorAt(Shot(), 0, 6), 0xFF0000u);
+}
+
+/// Edits a picture as it is painted, as a window's new characters edit a glyph page that the hall has drawn with.
+class EditsWhenPainted final : public Drawable {
+public:
+    void Draw(DrawList&) override { edit(); }
+
+    std::function<void()> edit;
+};
+
+// The second camera edits the picture after the first has drawn with it in the same frame: the first shows the edit
+// before, the second this one, frame after frame, and rows keep their places.
+TEST_F(RendererTest, APictureEditedAfterTheFrameDrewWithItShowsEachEditWhereItWasMade) {
+    Spawn(R"(<Camera name="Front" pos="0 0 -10" orthographic="true" orthographicSize="10" depth="1" overlay="true"
+                     cullingMask="UI"/>)");
+    camera->cullingMask = Layer();
+    const auto page = std::make_shared<Texture>(Bitmap(8, 8, PixelFormat::Alpha, UINT8_MAX));
+    page->mipmapped = false;
+    const auto back = AddSprite({0, 5, 0}, kRed);
+    back->sprite = std::make_shared<Sprite>(page);
+    const auto shown = AddSprite({0, -5, 0}, kRed);
+    shown->sprite = back->sprite;
+    shown->GetNode().SetLayer("UI");
+    const auto editor = Node::Create("Editor")->AddComponent<EditsWhenPainted>();
+    editor->GetNode().SetLayer("UI");
+    int edits = 0;
+    // The upper half is opaque after an even edit and clear after an odd one; the lower half the other way round.
+    editor->edit = [&] {
+        Bitmap& texels = page->Edit();
+        const uint8_t upper = edits++ % 2 == 0 ? UINT8_MAX : 0;
+        std::fill(texels.At(0, 0), texels.At(0, texels.height / 2), upper);
+        std::fill(texels.At(0, texels.height / 2), texels.bytes.data() + texels.bytes.size(), UINT8_MAX - upper);
+    };
+    const auto colorOf = [](bool opaque) { return opaque ? 0xFF0000u : 0x0000FFu; };
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        const Bitmap picture = Shot();
+        const bool evenNow = frame % 2 == 0;
+        EXPECT_EQ(ColorAt(picture, 0, -4), colorOf(evenNow));
+        EXPECT_EQ(ColorAt(picture, 0, -6), colorOf(!evenNow));
+        if (frame > 0) {
+            EXPECT_EQ(ColorAt(picture, 0, 6), colorOf(!evenNow)) << "the edit of the frame before";
+            EXPECT_EQ(ColorAt(picture, 0, 4), colorOf(evenNow));
+        }
+    }
 }
 
 TEST_F(RendererTest, SolidsHideWhatIsBehindThemAndShowOnlyTheirFronts) {

@@ -382,7 +382,7 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture) {
     else if (const auto simulation = std::dynamic_pointer_cast<SimulationTexture>(texture))
         simulations_.Get(simulation).Current().Bind();
     else
-        textures_.Get(texture, viewer_).Bind(*texture);
+        textures_.Get(texture, viewer_).Bind(*texture, frame_, spares_);
 }
 
 bool Device::HasDrawn(const std::shared_ptr<RenderTexture>& texture) const {

@@ -91,6 +91,7 @@ private:
     const std::shared_ptr<Shader>& ShaderOf(const Material& material) const;
 
     GpuCache<Texture, GpuTexture> textures_;
+    GpuTexture::Spares spares_;
     GpuCache<RenderTexture, GpuRenderTarget> targets_;
     GpuCache<SimulationTexture, GpuSimulation> simulations_;
     GpuCache<Mesh, GpuMesh> meshes_;

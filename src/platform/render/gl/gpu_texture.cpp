@@ -12,6 +12,9 @@ namespace {
 
 /// Full, half, quarter and eighth size. Smaller ones would mix the neighbours in an atlas.
 constexpr int kMipLevels = 4;
+/// An edited picture is given to GL in bands of rows of about this many bytes, each turned upside down on the way:
+/// memory that the heap keeps at hand, where a copy of a whole glyph page would be fresh memory each time.
+constexpr size_t kBandBytes = size_t{256} << 10;
 /// A simulation that was out of sight does not make up for all the time it missed.
 constexpr int64_t kMostStepsAtOnce = 6;
 
@@ -74,16 +77,38 @@ std::vector<Bitmap> GpuTexture::Decode(const Texture::Decoder& decode, bool mipm
     return levels;
 }
 
+void GpuTexture::Bind(const Texture& source, int64_t frame, Spares& spares) {
+    if (revision_ != source.Revision())
+        TakeEdit(source, frame, spares);
+    drawnInFrame_ = frame;
+    glBindTexture(GL_TEXTURE_2D, texture_);
+}
+
 // Software GL waits for all that is being drawn before it changes the pixels of a texture that it may be drawing with:
 // a glyph page that a window's new characters edit waited so for the hall's drawing, 20 ms and more on a busy machine.
-// New storage lets that drawing go on with the old, which goes once it has been drawn.
-void GpuTexture::Bind(const Texture& source) {
-    const bool edited = revision_ != source.Revision();
-    if (edited) {
-        size_ = {0, 0};
-        Upload(source);
+// So an edit that comes once this frame has drawn with the copy goes into other storage, and the frame's drawing goes
+// on with the old, which is kept for the next such edit. The frames before have been drawn to the end, and an edit
+// that comes before the frame draws with the copy fills it in place. Making storage costs software GL about a
+// millisecond for each MiB, most of it the system's, giving it fresh memory; and a window that opens again brings a
+// few new characters, which edit a glyph page of 1 MiB, after the hall has drawn its labels from it.
+void GpuTexture::TakeEdit(const Texture& source, int64_t frame, Spares& spares) {
+    if (drawnInFrame_ == frame) {
+        GlTexture inUse = std::move(texture_);
+        if (std::optional<GlTexture> spare = spares.Take(shape_, frame))
+            texture_ = std::move(*spare);
+        else
+            size_ = {0, 0};
+        spares.Keep(shape_, std::move(inUse), frame);
     }
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    const Bitmap* kept = source.KeptPixels();
+    if (!kept || source.mipmapped || kept->width != source.Width() || kept->height != source.Height()) {
+        Upload(source);
+        return;
+    }
+    if (size_ != glm::ivec2(kept->width, kept->height))
+        MakeStorage({kept->width, kept->height}, kept->format, SamplingOf(source));
+    FillFromTop(*kept);
+    revision_ = source.Revision();
 }
 
 /// A damaged picture is reported once and drawn as nothing.
@@ -110,6 +135,7 @@ void GpuTexture::MakeStorage(glm::ivec2 size, PixelFormat format, const Sampling
     size_ = size;
     glBindTexture(GL_TEXTURE_2D, texture_);
     const int levels = LevelsFor(size, sampling.mipmapped);
+    shape_ = {size, alphaOnly, levels, sampling.repeats};
     bytes_ = 0;
     for (int level = 0; level < levels; ++level)
         bytes_ +=
@@ -125,6 +151,22 @@ void GpuTexture::MakeStorage(glm::ivec2 size, PixelFormat format, const Sampling
     }
 }
 
+void GpuTexture::FillFromTop(const Bitmap& pixels) {
+    const size_t rowBytes = static_cast<size_t>(pixels.width) * pixels.BytesPerPixel();
+    const int bandRows = static_cast<int>(std::max<size_t>(1, kBandBytes / rowBytes));
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int top = 0; top < pixels.height; top += bandRows) {
+        const int rows = std::min(bandRows, pixels.height - top);
+        Bitmap band(pixels.width, rows, pixels.format);
+        for (int row = 0; row < rows; ++row)
+            std::copy_n(pixels.At(0, top + rows - 1 - row), rowBytes, band.At(0, row));
+        band.Premultiply();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pixels.height - top - rows, band.width, rows,
+                        band.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, band.bytes.data());
+    }
+}
+
 void GpuTexture::Fill(const std::vector<Bitmap>& levels, const Sampling& sampling) {
     revision_ = sampling.revision;
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -135,6 +177,21 @@ void GpuTexture::Fill(const std::vector<Bitmap>& levels, const Sampling& samplin
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.width, pixels.height,
                         pixels.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
     }
+}
+
+std::optional<GlTexture> GpuTexture::Spares::Take(const Shape& shape, int64_t frame) {
+    const auto spare = std::ranges::find_if(
+        spares_, [&](const Spare& each) { return each.shape == shape && each.drawnInFrame < frame; });
+    if (spare == spares_.end())
+        return std::nullopt;
+    GlTexture texture = std::move(spare->texture);
+    spares_.erase(spare);
+    return texture;
+}
+
+void GpuTexture::Spares::Keep(const Shape& shape, GlTexture texture, int64_t frame) {
+    std::erase_if(spares_, [&](const Spare& each) { return each.shape == shape; });
+    spares_.push_back({shape, std::move(texture), frame});
 }
 
 GpuSurface::GpuSurface(const Texture& size, GLenum format, bool mipmapped)

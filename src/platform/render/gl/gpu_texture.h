@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ public:
         unsigned revision = 0;
     };
 
+    class Spares;
+
     explicit GpuTexture(const Texture& source);
     /// Storage alone, to be filled by `Fill`: in software GL, making the storage of a large page takes several times
     /// as long as filling it.
@@ -30,23 +34,59 @@ public:
     /// them; it may be called on any thread. Blank when they cannot be decoded, and then `error` tells why.
     static std::vector<Bitmap> Decode(const Texture::Decoder& decode, bool mipmapped, std::string& error);
 
-    /// Binds it to the active unit, after taking over any edit.
-    void Bind(const Texture& source);
+    /// Binds it to the active unit, after taking over any edit. `frame` is the number of the frame being drawn, and
+    /// `spares` the storage that edits of other copies left over.
+    void Bind(const Texture& source, int64_t frame, Spares& spares);
     /// Pixels of its size and format, from `Decode`.
     void Fill(const std::vector<Bitmap>& levels, const Sampling& sampling);
     /// What its levels take in the GPU's memory.
     size_t Bytes() const { return bytes_; }
 
 private:
+    /// What storage of GL's can be taken for another copy's: the same size, format and sampling.
+    struct Shape {
+        glm::ivec2 size{0};
+        bool alphaOnly = false;
+        int levels = 0;
+        bool repeats = false;
+
+        bool operator==(const Shape&) const = default;
+    };
+
+    void TakeEdit(const Texture& source, int64_t frame, Spares& spares);
     void Upload(const Texture& source);
     void Upload(const std::vector<Bitmap>& levels, const Sampling& sampling);
+    /// Fills the full size from pixels that run from the top, a band of rows at a time.
+    void FillFromTop(const Bitmap& pixels);
     void MakeStorage(glm::ivec2 size, PixelFormat format, const Sampling& sampling);
 
     GlTexture texture_;
     /// Of its storage, which is made with the first upload.
     glm::ivec2 size_{0};
+    Shape shape_;
     size_t bytes_ = 0;
     unsigned revision_ = 0;
+    /// The last frame that drew with it.
+    int64_t drawnInFrame_ = -1;
+};
+
+/// Storage that an edit took a copy away from while a frame was drawing with it, one of each shape, for the next such
+/// edit to take once that frame has been drawn. The glyph pages share one, of 1 MiB.
+class GpuTexture::Spares {
+public:
+    /// One of that shape that the frame being drawn does not draw with, or none.
+    std::optional<GlTexture> Take(const Shape& shape, int64_t frame);
+    /// In place of any that it had of that shape.
+    void Keep(const Shape& shape, GlTexture texture, int64_t frame);
+
+private:
+    struct Spare {
+        Shape shape;
+        GlTexture texture;
+        int64_t drawnInFrame;
+    };
+
+    std::vector<Spare> spares_;
 };
 
 /// A texture that can be drawn into.
