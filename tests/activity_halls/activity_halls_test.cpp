@@ -15,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/offscreen_context.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/ui/image.h"
 #include "stone/booth/booth_manager.h"
@@ -43,22 +44,28 @@ protected:
         }
     }
 
-    /// A slot's glitter is lit together with its jade.
-    static size_t JadesOnShow(const Node& holder, const ActivityRow& row) {
-        return std::ranges::count_if(holder.Find(row.model)->Children(), [](const Ref<Node>& child) {
-            const Ref<Node> glitter = child->Find("VFX_COLLECT");
-            return glitter && glitter->IsActiveInScene();
-        });
+    /// The slots of a display that show a jade, and the slots whose glitter is lit.
+    static std::pair<size_t, size_t> JadesOnShow(const Node& holder, const ActivityRow& row) {
+        std::pair<size_t, size_t> shown;
+        for (const Ref<SpriteRenderer>& slot :
+             holder.Find(row.model)->FindAllInChildren<SpriteRenderer>(Inactive::Include)) {
+            const Ref<Node> glitter = slot->GetNode().Find("VFX_COLLECT");
+            shown.first += glitter && !slot->sprite->name.starts_with("Vacant_");
+            shown.second += glitter && glitter->IsActiveInScene();
+        }
+        return shown;
     }
 
+    /// The room lights the glitter of each jade that it shows; the library only shows them.
     template <class Design>
     static void ExpectCompleteAndOnShow(const URoomActivity& activity, const ActivityRow& row) {
         SCOPED_TRACE(row.model);
         EXPECT_EQ(activity.Status, URoomActivity::kComplete);
         DisplayChooser<Design>::ShowActivity(activity);
-        EXPECT_EQ(JadesOnShow(Design::Room::Instance().GetNode(), row), TablesOf(row).size());
+        const size_t jades = TablesOf(row).size();
+        EXPECT_EQ(JadesOnShow(Design::Room::Instance().GetNode(), row), std::pair(jades, jades));
         EXPECT_EQ(JadesOnShow(Design::Library::Instance().GetActivityCtrlById(activity.Id)->GetNode(), row),
-                  TablesOf(row).size());
+                  std::pair(jades, size_t{0}));
     }
 };
 

@@ -14,7 +14,10 @@
 #include "hall/thieves/thief_states.h"
 #include "hall/visitors/visitor_states.h"
 #include "hall/visitors/vistor_producer_ctrl.h"
+#include "platform/animation/skeleton.h"
 #include "platform/core/time.h"
+#include "platform/render/drawable.h"
+#include "rewards/gifts/special_gift_pick_obj_ctrl.h"
 #include "support/game_test.h"
 #include "support/save_test.h"
 
@@ -123,6 +126,33 @@ TEST_F(Walkers, VisitorsDawdleOnlyIndoorsAndDropFestivalGifts) {
         drops += GiftDrops(table->GetNode()).size();
     EXPECT_GT(drops, 0);
     EXPECT_EQ(drops, Hall().PSpecialGiftDate[0]->dropCount);
+}
+
+TEST_F(Walkers, AFestivalDropIdlesOverTheCoinsOnlyWhileItsVisitorStays) {
+    constexpr int kOverTheCoins = 7;
+    OpenQuietHall(4);
+    ASSERT_FALSE(Hall().PSpecialGiftDate.empty());
+    for (const bool visitorStays : {true, false}) {
+        SCOPED_TRACE(visitorStays);
+        const Ref<VisitorCtrl> visitor = SendVisitor();
+        const size_t lying = GiftDrops(Table(1).GetNode()).size();
+        for (int roll = 0; roll < 1000 && GiftDrops(Table(1).GetNode()).size() == lying; ++roll)
+            visitor->GiveSpecialGift(Table(1));
+        ASSERT_EQ(GiftDrops(Table(1).GetNode()).size(), lying + 1);
+        const Ref<Node> drop = GiftDrops(Table(1).GetNode()).back();
+        const Ref<Skeleton> look = drop->FindInChildren<Skeleton>();
+        const Ref<SpecialGiftPickObjCtrl> clips = drop->GetComponent<SpecialGiftPickObjCtrl>();
+        if (!visitorStays)
+            visitor->Hide();
+        driver.Wait(look->Duration(0) + 0.5f);
+
+        const int playing = clips->IdelAniIndex;
+        const int fell = clips->DropAniIndex;
+        EXPECT_EQ(look->ClipOn(0), look->GetClips()[visitorStays ? playing : fell].get());
+        const Ref<SortingGroup> order = look->GetComponent<SortingGroup>();
+        EXPECT_EQ(order ? std::optional(order->sortingOrder) : std::nullopt,
+                  visitorStays ? std::optional(kOverTheCoins + fell) : std::nullopt);
+    }
 }
 
 TEST_F(Walkers, ABoostedWalkerComesToRestOnItsSeatEvenInLongFrames) {

@@ -1,7 +1,9 @@
 #include "foundation/save/user_manager.h"
+#include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "platform/ui/scroll_view.h"
 #include "rewards/gifts/special_gift_ctrl.h"
+#include "rewards/records/gift_records.h"
 #include "support/game_test.h"
 
 namespace Quorvane {
@@ -25,6 +27,28 @@ TEST_F(FestivalButtons, BuiltAfterAFestivalHasEndedLeaveThatFestivalOut) {
     ASSERT_EQ(records.size(), 1U);
     EXPECT_EQ(records.front()->key, running);
     EXPECT_EQ(area->Find<ScrollView>("m_ScrollView")->content->GetNode().Children().size(), 1U);
+}
+
+// The credit waits for the icons to reach the festival's button, and only when they fly.
+TEST_F(FestivalButtons, ACollectedDropIsCreditedWhenItsIconArrivesOrAtOnceWhenNoIconFlies) {
+    Play("boot \n furnish 4 0 \n hall festive \n tap SpecialGiftWnd/m_CloseBtn");
+    UGiftDate& record = *Hall().PSpecialGiftDate.front();
+    const Ref<Node> button = Node::FindByTag(GetRow<PSpecialGift>(record.key).anim_tag);
+    ASSERT_TRUE(button);
+    const struct {
+        bool buttonShown;
+        int creditedAtOnce;
+    } cases[] = {{true, 0}, {false, 3}};
+    for (const auto& [buttonShown, creditedAtOnce] : cases) {
+        SCOPED_TRACE(buttonShown);
+        record.pickUpCount = 0;
+        Play("gifts 1 3");
+        button->SetActive(buttonShown);
+        Play("tap Room_1/Table_1/AwardGift/#0/Collider");
+        EXPECT_EQ(record.pickUpCount, creditedAtOnce);
+        Play("wait 1.1");
+        EXPECT_EQ(record.pickUpCount, 3);
+    }
 }
 
 } // namespace

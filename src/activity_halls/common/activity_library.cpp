@@ -21,7 +21,7 @@ void LibrarySlot<Design>::Init(const typename Design::Row& row) {
 
 template <class Design>
 void LibrarySlot<Design>::UpdateJades() {
-    ShowCollectedJades(GetNode(), *pActivity, *activity, Design::JadeAtlas(*pActivity));
+    ShowCollectedJades(GetNode(), *pActivity, *activity, Design::JadeAtlas(*pActivity), CollectedGlow::Unlit);
 }
 
 template <class Design>

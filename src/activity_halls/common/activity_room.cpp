@@ -59,7 +59,7 @@ void ActivityRoom<Design>::UpdateShowActivity() {
         display->SetActive(shown && shown->ProtoId == row.id);
         if (display->IsActive()) {
             display->Find("VFX_COLLECT_FULL")->SetActive(shown->Status == URoomActivity::kComplete);
-            ShowCollectedJades(room, row, *shown, Design::JadeAtlas(row));
+            ShowCollectedJades(room, row, *shown, Design::JadeAtlas(row), CollectedGlow::Lit);
         }
     }
 }

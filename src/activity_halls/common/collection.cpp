@@ -46,7 +46,7 @@ bool HoldsJade(const URoomActivity& activity, int jadeId) {
 }
 
 void ShowCollectedJades(const Node& holder, const ActivityRow& row, const URoomActivity& activity,
-                        std::string_view atlas) {
+                        std::string_view atlas, CollectedGlow glow) {
     for (const auto& jade : activity.Jades) {
         const Ref<SpriteRenderer> slot = FindSlot(holder, row, jade->ProtoId);
         if (!slot) {
@@ -54,6 +54,8 @@ void ShowCollectedJades(const Node& holder, const ActivityRow& row, const URoomA
             continue;
         }
         BundleManager::Instance().SetAssetBundleSprite(slot, atlas, ReplaceAll(jade->Icon, "-A-", "-B-"));
+        if (glow == CollectedGlow::Unlit)
+            continue;
         if (const Ref<Node> effect = slot->GetNode().Find("VFX_COLLECT"))
             effect->SetActive(true);
     }

@@ -20,8 +20,11 @@ Ref<ExhibitionTableCtrl> FindTableCtrl(int tableId);
 /// Whether the activity has collected that piece.
 bool HoldsJade(const URoomActivity& activity, int jadeId);
 
-/// Puts the collected jades into their slots of the row's display under `holder`, and lights their effects.
+/// Whether a collected jade's slot lights its effect, as it does in the hall's rooms and not in the libraries.
+enum class CollectedGlow { Lit, Unlit };
+
+/// Puts the collected jades into their slots of the row's display under `holder`.
 void ShowCollectedJades(const Node& holder, const ActivityRow& row, const URoomActivity& activity,
-                        std::string_view atlas);
+                        std::string_view atlas, CollectedGlow glow);
 
 } // namespace Quorvane

@@ -12,23 +12,48 @@ namespace {
 
 constexpr const char* kAnchorName = "AwardGift";
 constexpr int kLandedOrder = 7; // Over the coins.
+constexpr int kUsualFallClip = 0;
+constexpr int kUsualIdleClip = 1;
 
-void Animate(Node& drop, GiftArrival arrival) {
-    const Ref<Skeleton> skeleton = drop.FindInChildren<Skeleton>(Inactive::Include);
+/// The fall and idle clips that the drop chose for its look.
+struct GiftClips {
+    int fall = kUsualFallClip;
+    int idle = kUsualIdleClip;
+};
+
+/// Nothing when the drop's bundle is missing, which has been logged.
+Ref<Skeleton> LookOf(const Node& drop) {
+    return drop.FindInChildren<Skeleton>(Inactive::Include);
+}
+
+GiftClips ChooseClips(const Node& drop, const Skeleton& skeleton) {
+    const Ref<SpecialGiftPickObjCtrl> clips = drop.GetComponent<SpecialGiftPickObjCtrl>();
+    if (!clips)
+        return {};
+    clips->ChooseClips(skeleton.ClipCount());
+    return {clips->DropAniIndex, clips->IdelAniIndex};
+}
+
+Ref<Node> NewGiftDrop(const PSpecialGift& gift, Node& table, Vec3 position) {
+    const Ref<Node> drop =
+        BundleManager::Instance().InstantiateFrom(Const::SINGLE_UI_SHARE_COMMON_PATH, gift.prefab_name);
+    Util::SetParent(drop, GiftAnchor(table));
+    drop->SetPosition(position);
+    return drop;
+}
+
+Routine PlayGiftAnim(Ref<Node> drop) {
+    const Ref<Skeleton> skeleton = LookOf(*drop);
     if (!skeleton)
-        return; // Its bundle is missing, which has been logged.
-    int fall = 0;
-    int idle = 1;
-    if (const auto clips = drop.GetComponent<SpecialGiftPickObjCtrl>()) {
-        clips->ChooseClips(skeleton->ClipCount());
-        fall = clips->DropAniIndex;
-        idle = clips->IdelAniIndex;
-    }
-    if (arrival == GiftArrival::Lying)
-        return skeleton->Play(0, idle, Skeleton::Looping);
-    skeleton->Play(0, fall, Skeleton::Once);
-    skeleton->Queue(0, idle, Skeleton::Looping);
-    skeleton->CallLater(skeleton->Duration(0), [skeleton, fall] { skeleton->SetSortingOrder(kLandedOrder + fall); });
+        co_return;
+    const GiftClips clips = ChooseClips(*drop, *skeleton);
+    skeleton->Play(0, clips.fall, Skeleton::Once);
+    // The first clip of the list times the fall, whichever look the drop has.
+    co_await Seconds(skeleton->Duration(kUsualFallClip));
+    if (!skeleton)
+        co_return; // Picked up while it fell.
+    skeleton->Queue(0, clips.idle, Skeleton::Looping);
+    skeleton->SetSortingOrder(kLandedOrder + clips.fall);
 }
 
 } // namespace
@@ -47,12 +72,16 @@ std::string GiftTemplateName(const Node& drop) {
     return drop.Name().substr(0, drop.Name().find('('));
 }
 
-Ref<Node> NewGiftDrop(const PSpecialGift& gift, Node& table, Vec3 position, GiftArrival arrival) {
-    const Ref<Node> drop =
-        BundleManager::Instance().InstantiateFrom(Const::SINGLE_UI_SHARE_COMMON_PATH, gift.prefab_name);
-    Util::SetParent(drop, GiftAnchor(table));
-    drop->SetPosition(position);
-    Animate(*drop, arrival);
+Ref<Node> LayGiftDrop(const PSpecialGift& gift, Node& table, Vec3 position) {
+    const Ref<Node> drop = NewGiftDrop(gift, table, position);
+    if (const Ref<Skeleton> skeleton = LookOf(*drop))
+        skeleton->Play(0, ChooseClips(*drop, *skeleton).idle, Skeleton::Looping);
+    return drop;
+}
+
+Ref<Node> DropGift(const PSpecialGift& gift, Node& table, Component& dropper) {
+    const Ref<Node> drop = NewGiftDrop(gift, table, dropper.GetNode().Position());
+    dropper.StartRoutine(PlayGiftAnim(drop));
     return drop;
 }
 

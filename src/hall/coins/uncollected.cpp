@@ -133,7 +133,7 @@ void ExhibitionCtrl::InitNoPickedUpGift() {
             continue;
         for (const SavedItem& item : TakeItems(ctrl->table->NoPickedUpGift)) {
             if (const PSpecialGift* gift = RunningFestivalOf(item.detail))
-                NewGiftDrop(*gift, ctrl->GetNode(), item.position, GiftArrival::Lying);
+                LayGiftDrop(*gift, ctrl->GetNode(), item.position);
         }
     }
 }

@@ -80,7 +80,7 @@ void VisitorCtrl::GiveSpecialGift(ExhibitionTableCtrl& ctrl) {
             continue;
         if (!Player().DailyVariableCount(fmt::format("FestivalCoin-{}", festival->key)))
             continue;
-        Toss(NewGiftDrop(*row, ctrl.GetNode(), GetNode().Position(), GiftArrival::Falling), kTossReach);
+        Toss(DropGift(*row, ctrl.GetNode(), *this), kTossReach);
         ++festival->dropCount;
     }
 }

@@ -21,6 +21,9 @@ public:
     /// Moves the clips on and poses the nodes. Every running player gets this call once a frame.
     void Animate(float seconds);
 
+    /// What the layer plays, or played last. Null when it has played nothing.
+    const AnimationClip* ClipOn(int layer) const;
+
     /// 0 stands still, 2 plays twice as fast.
     float speed = 1;
     /// Seconds over which the jump from one clip to the next is smoothed.
@@ -41,8 +44,6 @@ protected:
     const std::shared_ptr<AnimationClip>& ClipNamed(std::string_view name) const;
     void StartClip(int layer, std::shared_ptr<AnimationClip> clip, bool loop, float time = 0);
     void StopClips();
-    /// Null when the layer has played nothing.
-    const AnimationClip* ClipOn(int layer) const;
     bool IsMoving(int layer) const { return ClipOn(layer) && !layers_[layer].finished; }
 
     std::shared_ptr<AnimationController> controller_;

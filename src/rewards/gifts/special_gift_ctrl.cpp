@@ -29,8 +29,13 @@ constexpr int kUsualPickUpClip = 2;
 /// Credits collected drops when their icons arrive, whatever becomes of the window that the icons fly on.
 class GiftsInFlight final : public ProxyBase<GiftsInFlight> {
 public:
-    void Launch(const PSpecialGift& gift, int amount) {
-        flights_.Launch(*this, [&gift, amount] { ExhibitionProxy::Instance().PickupGift(amount, gift); });
+    /// When no icon flies, there is nothing to wait for.
+    void Launch(const PSpecialGift& gift, int amount, bool iconsFly) {
+        Action credit = [&gift, amount] { ExhibitionProxy::Instance().PickupGift(amount, gift); };
+        if (iconsFly)
+            flights_.Launch(*this, std::move(credit));
+        else
+            credit();
     }
 
 private:
@@ -89,6 +94,7 @@ void UI_SpecialGiftCtrl::PickupSpecialGift(Ref<Node> hitTrans, bool click) {
 
     std::vector<std::pair<const PSpecialGift*, int>> amounts;
     int total = 0;
+    bool iconsFly = false;
     for (const auto& collider : colliders) {
         const Ref<Node> drop = collider->GetNode().Parent();
         const PSpecialGift* gift = FestivalOf(*drop);
@@ -98,13 +104,13 @@ void UI_SpecialGiftCtrl::PickupSpecialGift(Ref<Node> hitTrans, bool click) {
         (known != amounts.end() ? *known : amounts.emplace_back(gift, 0)).second += gift->value;
         total += gift->value;
 
-        FlyIcon(*drop, *gift);
+        iconsFly |= FlyIcon(*drop, *gift);
         // It lingers until the frame ends, and must not be collected a second time meanwhile.
         collider->SetEnabled(false);
         drop->Destroy();
     }
     for (const auto& [gift, amount] : amounts)
-        GiftsInFlight::Instance().Launch(*gift, amount);
+        GiftsInFlight::Instance().Launch(*gift, amount, iconsFly);
 
     if (click) {
         SendNotification(TIP_CLICK_GOLD, ArgList{ToText(total), hitTrans});
@@ -112,10 +118,10 @@ void UI_SpecialGiftCtrl::PickupSpecialGift(Ref<Node> hitTrans, bool click) {
     }
 }
 
-void UI_SpecialGiftCtrl::FlyIcon(const Node& drop, const PSpecialGift& gift) {
+bool UI_SpecialGiftCtrl::FlyIcon(const Node& drop, const PSpecialGift& gift) {
     const Ref<Node> button = Node::FindByTag(gift.anim_tag);
     if (!button)
-        return;
+        return false;
     const Ref<Node> IconImgRoot = GetNode().Find("IconImgRoot");
     const Ref<Node> icon = ShowCopy(*IconImgRoot->Find(Format("IconImg_{0}", gift.id)), IconImgRoot);
     PinOverHall(*icon, drop.Position());
@@ -127,6 +133,7 @@ void UI_SpecialGiftCtrl::FlyIcon(const Node& drop, const PSpecialGift& gift) {
     Tween::Move(icon, button->Position(), kCoinFlightSeconds).SetEase(Ease::Linear).OnComplete([icon] {
         icon->Destroy();
     });
+    return true;
 }
 
 } // namespace Quorvane

@@ -19,7 +19,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void HandleNotification(const NotifyArgs& args);
-    void FlyIcon(const Node& drop, const PSpecialGift& gift);
+    /// False when the festival has no button to fly to.
+    bool FlyIcon(const Node& drop, const PSpecialGift& gift);
 };
 
 } // namespace Quorvane

@@ -67,7 +67,7 @@ DRIVE_COMMAND(Gifts, "gifts TABLE COUNT") {
     const PSpecialGift& gift = GetRow<PSpecialGift>(Hall().PSpecialGiftDate.at(0)->key);
     for (const Ref<ExhibitionTableCtrl>& table : ExhibitionCtrl::Instance().TableList) {
         for (int i = 0; table->pTable->id == words.Number(0) && i < words.Number(1); ++i)
-            NewGiftDrop(gift, table->GetNode(), table->GetNode().ToWorld({0.3f * i, -1.4f, 0}), GiftArrival::Lying);
+            LayGiftDrop(gift, table->GetNode(), table->GetNode().ToWorld({0.3f * i, -1.4f, 0}));
     }
 }
 
