@@ -236,12 +236,13 @@ TEST_F(ActivityHallsDrawn, TheTigerStagesPrizeShowsAsItIs) {
     EXPECT_EQ(PicturesShown(), 1);
 }
 
-TEST_F(ActivityHalls, ATimeOnABoundaryIsToldInTheSmallerUnits) {
+TEST_F(ActivityHalls, ATimeOnABoundaryIsToldInTheSmallerUnitsAndAPastOneInNegativeSeconds) {
     const struct {
         double seconds;
         const char* text;
     } cases[] = {
-        {25.5 * 3600, "1天1时"}, {24 * 3600, "24时0分"}, {3600, "60分0秒"}, {60, "60秒"}, {59.9, "59秒"}, {-3, "0秒"},
+        {25.5 * 3600, "1天1时"}, {24 * 3600, "24时0分"}, {3600, "60分0秒"}, {60, "60秒"},
+        {59.9, "59秒"},          {-0.5, "0秒"},          {-3, "-3秒"},      {-7200, "-7200秒"},
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(GetRemainTimeStr(seconds), text);

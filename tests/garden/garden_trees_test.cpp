@@ -16,6 +16,7 @@
 #include "hall/wall_timers.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
 #include "support/game_test.h"
 #include "support/save_test.h"
 
@@ -281,6 +282,26 @@ TEST_F(GardenInTheGame, CountdownsCutTheFractionOfASecondSoNoneReadsSixtySeconds
         "expect-text "
         "VillaGrowingDetailWnd/Root/m_Detail/m_ScrollView/Viewport/Content/#0/m_SpeedButton/m_SpeedAdv/m_Time 01:59\n"
         "expect-text VillaGrowingDetailWnd/Root/m_Detail/m_GrowingProgress/m_ProgressText 1分59秒");
+}
+
+// The remaining-time text of a span that has run out is negative; the growth ends first, so no countdown reads it.
+TEST_F(GardenInTheGame, AGrowthThatRanOutWhileAwayEndsBeforeItsCountdownsReadIt) {
+    Boot("[{'Id':11,'ProtoId':1,'Level':1,'Status':2,'GrowthEndTime':4102444800}]", "[]");
+    Play(
+        "put CurrentExhibition.Level 9\n hall\n tap ExhibitionWnd/m_VillaLibBtn\n until VillaLibWnd\n"
+        " until-gone TransitionPanel\n reveal VillaLib/Slot_1\n tap VillaLib/Slot_1\n until VillaGrowingDetailWnd");
+    const Ref<Node> label = UIManager::Instance().FindWnd(Wnd::VillaLib)->Find("SceneUI/m_ItemList")->Child(0);
+    const Ref<Text> labelTime = label->Find<Text>("m_growing/m_growingText");
+    const Ref<Text> windowTime = UIManager::Instance()
+                                     .FindWnd(Wnd::VillaGrowingDetail)
+                                     ->Find<Text>("Root/m_Detail/m_GrowingProgress/m_ProgressText");
+    ASSERT_THAT(labelTime->GetText(), testing::HasSubstr("天"));
+
+    TreeOf(1)->GrowthEndTime = DateTime::Now().UnixSeconds() - 3600;
+    Play("wait 0.05");
+    EXPECT_EQ(TreeOf(1)->Level, 2);
+    for (const Ref<Text>& time : {labelTime, windowTime})
+        EXPECT_THAT(time->GetText(), testing::Not(testing::HasSubstr("-")));
 }
 
 TEST_F(GardenInTheGame, EachTreeLabelShowsItsTreesStateAndNoneRemainsAtTheLastLevel) {

@@ -4,6 +4,7 @@
 #include "platform/net/md5.h"
 #include "platform/net/zip_archive.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "support/content_test.h"
 
 namespace Quorvane {
@@ -98,6 +99,20 @@ TEST_F(Packer, JoinsScenesAndLaysVariantRowsOverTheTables) {
     };
     EXPECT_EQ(rows("combine/data/config.ab"), R"([{"id":1,"a":1,"b":2},{"id":2}])");
     EXPECT_EQ(rows("combine/data/config-tigerhard.ab"), R"([{"id":1,"a":1,"b":5},{"id":2},{"id":3}])");
+}
+
+TEST_F(Packer, ATemplateTellsAConfigurationValueAsTheRowHasItWhileEveryBundleAgrees) {
+    SmallContent::Sources sources = kGame;
+    sources["tables/cfg_pconfig.json"] = R"([{"id": 1, "key": "GardenLevel", "value": "8"}])";
+    sources["windows/plate.xml"] =
+        "<Window name='PlateWnd'>\n<Text name='Words' text='$(GardenLevel)级开放'/></Window>";
+    MustPack(sources);
+    EXPECT_EQ(Packaged().Find<Template>("PlateWnd")->Root().Find<Text>("Words")->GetText(), "8级开放");
+
+    // One text cannot tell both bundles' values.
+    EXPECT_THAT(
+        TryPack({{"tables/variants/tigerhard/cfg_pconfig.json", R"([{"id": 1, "value": "9"}])"}}),
+        testing::Contains(testing::AllOf(testing::StartsWith("windows/plate.xml:2: "), HasSubstr("GardenLevel"))));
 }
 
 TEST_F(Packer, AnArchiveHoldsEveryListedBundleAndLeavesLooseWhatStartUpShowsFirst) {

@@ -55,7 +55,7 @@ TEST_F(TableChecks, ABrokenRowIsReportedWithItsPlaceAndTheReason) {
         {"cfg_pexhibitiontable", 1, R"("booth_2":10)", "point back"},
         {"cfg_pticketfeelevel", 2, R"("id":90,"level":90)", "ids must count up"},
         {"cfg_pconfig", 1, R"("key":"FeePerCoin")", "FeePerCoin is set twice"},
-        {"cfg_pquest", 2, R"("condition":"1007=1")", "nothing advances"},
+        {"cfg_pquest", 2, R"("condition":"1007=30")", "nothing advances"},
         {"cfg_pvipsystem", 1, R"("condition":"1=5|3=5","task":"3_a|1_b")", "order of condition"},
         {"cfg_pspecialgift", 1, R"("time":"2027-01-01/2027-02-01 12:00")", "midnight"},
         {"cfg_pwuniuroomactivity", 1, R"("jade_model_ix":"1,0")", "no slot"},
@@ -69,6 +69,12 @@ TEST_F(TableChecks, ABrokenRowIsReportedWithItsPlaceAndTheReason) {
         {"cfg_pconfig", 17, R"("value":"5")", "DigShopMaxEnterTimes must be 3"},
         {"cfg_pconfig", 21, R"("value":"1")", "DigShopUnlockRequireLevel must be from 2"},
         {"cfg_pnovicemission", 1, R"("type":7,"condition":"table=999")", "has no row 999"},
+        // A text that tells a number of its row, which the row no longer holds.
+        {"cfg_pquest", 2, R"("condition":"1016=40")", "content says 30"},
+        {"cfg_pnovicemission", 2, R"("condition":"times=6")", "desc says 5"},
+        {"cfg_pvipsystem", 1, R"("rewards":"1=1|2=6|3=5|4=30")", "desc says 5"},
+        {"cfg_pitem", 200005, R"("items":"100003:40")", "desc says 30"},
+        {"cfg_pvillaruiniao", 1, R"("attribute_count":12)", "attribute_description says 10"},
     };
     for (const auto& [table, id, members, reason] : cases) {
         TableSet broken = shipped;

@@ -127,12 +127,21 @@ TEST_F(BoothPlay, ARefillBringsTheSawThatLackOfPowerKeptAway) {
     }
 }
 
+// The guided booth keeps back and buy hidden until its stone is opened, but a player whose power runs out on the
+// way is not left with a video as the only way on.
 TEST_F(BoothPlay, TheGuidedBoothLetsGoOfAPlayerWithoutPower) {
-    Play("enter-booth 10");
-    Booth().uTorch.fTorchPower = 20;
-    Play("tap-stone plain");
-    SawWindow();
-    Play("expect-shown SliceGapWnd/m_btnLife\ntap SliceGapWnd/m_btnBack\nuntil BoothAreaWnd");
+    // Power for one window, spent on the first; and none at all from the start.
+    for (const float power : {20.0f, 19.9f}) {
+        SCOPED_TRACE(power);
+        Play("enter-booth 10");
+        Booth().uTorch.fTorchPower = power;
+        Play("tap-stone plain");
+        SawWindow();
+        Play(
+            "expect-shown SliceGapWnd/m_btnLife\nexpect-shown SliceGapWnd/m_btnBuy\ntap SliceGapWnd/m_btnBack\n"
+            "until BoothAreaWnd");
+        SendNotification(BOOTH_CLOSE);
+    }
 }
 
 TEST_F(BoothPlay, LeavingAWaitingSawPutsItToRest) {

@@ -1,7 +1,5 @@
 #include "activity_halls/five_bull/countdown.h"
 
-#include <algorithm>
-
 #include "foundation/localization/locale_manager.h"
 #include "hall/wall_timers.h"
 #include "platform/core/time.h"
@@ -19,7 +17,9 @@ bool IsCountingDown(const URoomActivity& activity) {
 }
 
 std::string GetRemainTimeStr(double seconds) {
-    const auto whole = static_cast<int64_t>(std::max(seconds, 0.0));
+    // Cut toward zero, so a span that has run out reads as negative seconds. No countdown shows that: the garden's
+    // and the five-bull hall's proxies, older than any window, end a timer in the frame in which it runs out.
+    const auto whole = static_cast<int64_t>(seconds);
     const int64_t minutes = whole / kSecondsInMinute;
     const int64_t hours = minutes / kMinutesPerHour;
     if (seconds > kHoursPerDay * kSecondsPerHour)

@@ -58,9 +58,8 @@ void UI_m_ILogic::Init(std::vector<std::string> fields, const PSpecialGift& gift
 
     const Node& node = GetNode();
     const PItem& item = GetRow<PItem>(itemId_);
-    // Without its count, the player could not tell what a currency's exchange is worth.
-    const std::string name = LocaleManager::GetTableTranslateString(item, "name");
-    node.Find<Text>("Desc1")->SetText(count_ > 1 ? Format("{0}×{1}", name, count_) : name);
+    // The count is told by the double-gift dialog that a currency's exchange opens, and by the reward dialog.
+    node.Find<Text>("Desc1")->SetText(LocaleManager::GetTableTranslateString(item, "name"));
     node.Find<Text>("Desc2")->SetText(LocaleManager::GetTableTranslateString(item, "desc"));
     ShowFestivalSprite(node.Find<Image>("ExchangeBtn/Coin/Giftlcon"), gift.small_icon);
     const Ref<Image> m_ItemIcon = node.Find<Image>("m_ItemIcon");

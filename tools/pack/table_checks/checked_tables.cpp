@@ -8,6 +8,22 @@
 #include "platform/core/text.h"
 
 namespace Quorvane {
+namespace {
+
+constexpr std::string_view kDigits = "0123456789";
+
+/// Each unbroken run of digits in the text.
+std::vector<std::string_view> DigitRuns(std::string_view text) {
+    std::vector<std::string_view> runs;
+    for (size_t at = text.find_first_of(kDigits); at != std::string_view::npos;) {
+        const size_t end = std::min(text.find_first_not_of(kDigits, at), text.size());
+        runs.push_back(text.substr(at, end - at));
+        at = text.find_first_of(kDigits, end);
+    }
+    return runs;
+}
+
+} // namespace
 
 template <class Row>
 void CheckedTables::Read(const TableSet& sources, const std::string& name) {
@@ -79,6 +95,23 @@ void RequireBetween(int value, int lowest, int highest, std::string_view what) {
 void RequireOneOf(int value, std::initializer_list<int> allowed, std::string_view what) {
     Require(std::ranges::count(allowed, value) > 0,
             fmt::format("{} must be one of {}, not {}", what, fmt::join(allowed, ", "), value));
+}
+
+void RequireTextStates(std::string_view text, std::string_view column, std::string_view cell) {
+    std::vector<std::string_view> held = DigitRuns(cell);
+    if (held.size() != 1 || held.front().size() != cell.size()) {
+        std::erase_if(held, [cell](std::string_view run) {
+            const size_t at = run.data() - cell.data();
+            return at == 0 || (cell[at - 1] != '=' && cell[at - 1] != ':');
+        });
+    }
+    auto next = held.begin();
+    for (const std::string_view stated : DigitRuns(text)) {
+        next = std::find(next, held.end(), stated);
+        Require(next != held.end(),
+                fmt::format("{} says {}, which its row does not hold in that order", column, stated));
+        ++next;
+    }
 }
 
 std::vector<int> StrictInts(std::string_view cell, char separator) {

@@ -105,6 +105,11 @@ void Require(bool holds, const std::string& rule);
 void RequireBetween(int value, int lowest, int highest, std::string_view what);
 void RequireOneOf(int value, std::initializer_list<int> allowed, std::string_view what);
 
+/// Throws unless the numbers that a text column states are, in their order, among the values that `cell` holds: the
+/// cell itself when it is one number, else each number after a '=' or ':'. So a retuned cell cannot leave its text
+/// telling the old number.
+void RequireTextStates(std::string_view text, std::string_view column, std::string_view cell);
+
 // Readers of packed cells. They are stricter than the game's, which pass over what they cannot use.
 
 /// "1,2,3", with at least one entry and no empty one.

@@ -52,6 +52,7 @@ void CheckTreeLevel(const CheckedTables& tables, const PVillaFairyTreeLevel& row
 void CheckBird(const CheckedTables& tables, const PVillaRuiniao& bird) {
     RequireBetween(bird.attribute_type, PVillaRuiniao::kCrackStreak, PVillaRuiniao::kBusCoolDown, "attribute_type");
     Require(bird.occurrence_weight > 0, "occurrence_weight must be above 0");
+    RequireTextStates(bird.attribute_description, "attribute_description", std::to_string(bird.attribute_count));
     // Its lines are joined by '-', so "-60" would split into two lines.
     for (size_t at = bird.attribute_description.find('-'); at != std::string::npos;
          at = bird.attribute_description.find('-', at + 1))

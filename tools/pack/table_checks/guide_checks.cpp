@@ -58,6 +58,7 @@ void CheckMissionTarget(const CheckedTables& tables, const PNoviceMission& missi
 
 void CheckMission(const CheckedTables& tables, const PNoviceMission& mission) {
     CheckMissionTarget(tables, mission);
+    RequireTextStates(mission.desc, "desc", mission.condition);
     RequireOneOf(StrictEntries(mission.rewards, '|', '=', 2)[0][0],
                  {Const::REWARD_ITEM_GOLD, Const::REWARD_ITEM_DIAMOND}, "the reward");
 }

@@ -35,6 +35,7 @@ void CheckQuest(const CheckedTables&, const PQuest& row) {
     const Quest quest(row, nullptr);
     const auto [condition, target] = quest.validation();
     Require(row.id > 0 && target > 0, "id and target must be above 0");
+    RequireTextStates(row.content, "content", row.condition);
     Require(quest.reward0() != nullptr, "needs a reward");
     if (quest.type() == Quest::Type::Villa)
         RequireOneOf(quest.reward0()->id, {Const::REWARD_ITEM_FISH_FOOD}, "the reward");
@@ -67,6 +68,7 @@ void CheckQuestListsCanBeDrawn(const CheckedTables& tables) {
 
 void CheckVipLevel(const CheckedTables&, const PVIPSystem& row) {
     Require(row.level == row.id, "level must equal id");
+    RequireTextStates(row.desc, "desc", row.rewards);
     const auto conditions = StrictEntries(row.condition, '|', '=', 2);
     const std::vector<std::string> labels = Split(row.task, '|');
     Require(labels.size() == conditions.size(), "task needs one label for each condition");
@@ -106,6 +108,7 @@ void CheckPools(const CheckedTables& tables) {
 }
 
 void CheckItem(const CheckedTables& tables, const PItem& item) {
+    RequireTextStates(item.desc, "desc", item.items);
     if (item.type != PItem::kSingleItem) {
         for (const auto& content : StrictEntries(item.items, '|', ':', 2))
             tables.Get<PItem>(content[0]);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "pack/meshes/mesh_recipe.h"
+#include "pack/templates/config_values.h"
 #include "pack/templates/piece_expander.h"
 #include "pack/texts/glyph_check.h"
 #include "platform/core/text.h"
@@ -142,7 +143,11 @@ private:
 } // namespace
 
 void MakeXmlAssets(Pack& pack, const DrawingLibrary& drawings) {
-    PieceExpander shared(drawings.Palette());
+    // Besides the palette, a template may name a configuration value, so that a text stating it follows the row.
+    Values values = drawings.Palette();
+    Values config = SharedConfigValues(pack);
+    values.merge(config);
+    PieceExpander shared(values);
     std::vector<Element> lists;
     for (const std::string_view folder : kFolders) {
         for (const std::string& file : pack.Files(folder, ".xml")) {
@@ -157,7 +162,7 @@ void MakeXmlAssets(Pack& pack, const DrawingLibrary& drawings) {
     XmlAssetMaker maker(pack);
     for (const Element& list : lists) {
         pack.Reporting(list.place, [&] {
-            PieceExpander expander(drawings.Palette(), &shared);
+            PieceExpander expander(values, &shared);
             expander.Define(list);
             for (Element& asset : expander.ExpandChildren(list))
                 maker.Add(std::move(asset), list);
