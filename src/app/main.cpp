@@ -9,6 +9,7 @@
 #include "foundation/const.h"
 #include "platform/core/log.h"
 #include "platform/host/desktop_window.h"
+#include "platform/host/start_refusal.h"
 #include "platform/render/renderer.h"
 
 namespace Quorvane {
@@ -16,10 +17,13 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+constexpr const char* kProgram = "quorvane";
+constexpr const char* kTitle = "琢玉坊 Quorvane";
+
 constexpr auto kShortestFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / Const::NORMAL_FRAMERATE;
 
 void Play(const GameOptions& options) {
-    DesktopWindow window("琢玉坊 Quorvane");
+    DesktopWindow window(kTitle);
     Renderer renderer(PictureLoading::Aside);
     Game game(options);
     window.minimised.Add([&](bool minimised) { game.SetInBackground(minimised); });
@@ -55,14 +59,21 @@ void Play(const GameOptions& options) {
 } // namespace Quorvane
 
 int main(int argc, char** argv) {
-    Quorvane::GameOptions options;
+    using namespace Quorvane;
+    const MessageBox box = DesktopMessageBox(kTitle);
+    GameOptions options;
     CLI::App flags("Quorvane (琢玉坊), a jade museum game");
-    Quorvane::AddHostFlags(flags, options.host);
-    CLI11_PARSE(flags, argc, argv);
+    AddHostFlags(flags, options.host);
     try {
-        Quorvane::Play(options);
+        flags.parse(argc, argv);
+    } catch (const CLI::Success& asked) {
+        return flags.exit(asked);
+    } catch (const CLI::ParseError& error) {
+        return RefuseToStart(kProgram, fmt::format("{} (see --help)", error.what()), box);
+    }
+    try {
+        Play(options);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "quorvane: {}\n", error.what());
-        return 1;
+        return RefuseToStart(kProgram, error.what(), box);
     }
 }

@@ -113,22 +113,37 @@ TEST_F(ServiceWindows, WithoutABackEndACodeIsRefusedBeforeAnythingIsSentAndTheSe
     Play("expect-hidden ExchangeCodeWnd\nexpect-shown PopSetupWnd");
 }
 
-TEST_F(ServiceWindows, TheDeepLinkButtonOpensOnlyHarmlessAddresses) {
+TEST_F(ServiceWindows, TheDeepLinkButtonGoesBackOnlyToAWebPageOrAPartnerApp) {
     const struct {
-        const char* link;
+        const char* backUrl;
         const char* label;
-        std::vector<std::string> opened;
+        bool opened;
     } cases[] = {
-        {"quorvane://open?backurl=zendrynews://home?a=1&b=2", "返回青竹早报", {"zendrynews://home?a=1&b=2"}},
-        {"quorvane://open?backurl=file:///etc/passwd", "返回", {}},
-        {"quorvane://open", "返回", {}},
+        {"zendrynews://home?a=1&b=2", "返回青竹早报", true},
+        {"zendryplay://", "返回青竹乐园", true},
+        {"HTTPS://zendry.example/back", "返回", true},
+        {"http://zendry.example/back", "返回", false},
+        {"smb://share.example/x", "返回", false},
+        {"sftp://host.example/x", "返回", false},
+        {"ssh://host.example", "返回", false},
+        {"vscode://file/etc/passwd", "返回", false},
+        {"zendryevil://x", "返回", false},
+        {"file:///etc/passwd", "返回", false},
+        {"javascript:go()", "返回", false},
     };
-    const LogCapture log;
-    for (const auto& [link, label, opened] : cases) {
-        Play(fmt::format("restart\nset launch_link={}\nhall\nexpect-text DeepLinkWnd {}\ntap m_DeepButton", link,
-                         label));
-        EXPECT_EQ(OpenedLinks(), opened) << link;
+    constexpr const char* kLaunch =
+        "restart\nset launch_link=quorvane://open?backurl={}\nhall\nexpect-text DeepLinkWnd {}";
+    for (const auto& [backUrl, label, opened] : cases) {
+        const LogCapture log;
+        Play(fmt::format(kLaunch, backUrl, label) + "\ntap m_DeepButton");
+        EXPECT_EQ(OpenedLinks(), opened ? std::vector<std::string>{backUrl} : std::vector<std::string>{}) << backUrl;
+        const auto refusals = std::ranges::count_if(
+            log.lines, [](const std::string& line) { return line.starts_with("A link was not opened: "); });
+        EXPECT_EQ(refusals, opened ? 0 : 1) << backUrl;
     }
+    const LogCapture log;
+    Play("restart\nset launch_link=quorvane://open\nhall\nexpect-text DeepLinkWnd 返回\ntap m_DeepButton");
+    EXPECT_THAT(OpenedLinks(), IsEmpty());
 }
 
 TEST_F(ServiceWindows, TheOpenIdIsCopiedAndTheAdSwitchSurvivesARestart) {

@@ -5,6 +5,7 @@
 #include "app/flags.h"
 #include "drive/command.h"
 #include "platform/host/files.h"
+#include "platform/host/start_refusal.h"
 #include "platform/host/temp_folder.h"
 #include "platform/render/screen.h"
 
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
             options.now = DateTime::Parse(now);
         return RunScript(options, script, pictureFolder, drawHeight) == 0 ? 0 : 1;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
+        // The driver runs where nobody watches a screen, so it never waits for a click.
+        return RefuseToStart("quorvane-drive", error.what(), {});
     }
 }

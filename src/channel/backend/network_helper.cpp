@@ -8,6 +8,7 @@
 #include "platform/core/text.h"
 #include "platform/net/http.h"
 #include "platform/net/md5.h"
+#include "platform/net/secure_address.h"
 
 namespace Quorvane::NetworkHelper {
 namespace {
@@ -17,12 +18,11 @@ constexpr int kChannel = static_cast<int>(NetworkConfig::ChannelId);
 
 /// The session's token travels in every request, so a back end that cannot prove who it is hears nothing.
 bool IsEncrypted(const std::string& serverUrl) {
-    constexpr std::string_view kScheme = "https://";
     if (serverUrl.empty())
         return false;
-    if (ToLower(serverUrl.substr(0, kScheme.size())) == kScheme)
+    if (IsSecureAddress(serverUrl, PlainLoopback::Refused))
         return true;
-    Log::Error("Nothing was sent to the back end: its address does not begin with {}", kScheme);
+    Log::Error("Nothing was sent to the back end: its address does not begin with https://");
     return false;
 }
 

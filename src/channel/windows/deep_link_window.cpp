@@ -3,22 +3,28 @@
 #include "channel/sdk/channel_manager.h"
 #include "foundation/ui/ui_helper.h"
 #include "platform/host/host.h"
+#include "platform/net/secure_address.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 namespace Quorvane {
 namespace {
 
-std::string NameOfApp(std::string_view backUrl) {
-    static constexpr std::pair<const char*, const char*> kApps[] = {
-        {"zendryvideo://", "青竹视频"}, {"zendrylite://", "青竹轻享"}, {"zendrynews://", "青竹早报"},
-        {"zendryread://", "青竹书斋"},  {"zendryplay://", "青竹乐园"},
-    };
-    for (const auto& [prefix, name] : kApps) {
-        if (backUrl.starts_with(prefix))
-            return name;
-    }
-    return {};
+struct PartnerApp {
+    std::string_view prefix;
+    std::string_view name;
+};
+
+/// The apps of the publisher's parent firm that may open the game, and so be gone back to.
+constexpr PartnerApp kPartnerApps[] = {
+    {"zendryvideo://", "青竹视频"}, {"zendrylite://", "青竹轻享"}, {"zendrynews://", "青竹早报"},
+    {"zendryread://", "青竹书斋"},  {"zendryplay://", "青竹乐园"},
+};
+
+const PartnerApp* PartnerOf(std::string_view backUrl) {
+    const auto app = std::ranges::find_if(
+        kPartnerApps, [&](const PartnerApp& partner) { return backUrl.starts_with(partner.prefix); });
+    return app == std::end(kPartnerApps) ? nullptr : app;
 }
 
 } // namespace
@@ -31,13 +37,23 @@ void UI_DeepLink::Init() {
 
 void UI_DeepLinkLogic::Ready() {
     UIHelper::AddButtonClick(m_DeepButton, this, &UI_DeepLinkLogic::OnDeepButtonClicked);
-    m_DeepButton->GetNode().FindInChildren<Text>()->SetText("返回" + NameOfApp(GetBackUrl()));
+    const PartnerApp* app = PartnerOf(GetBackUrl());
+    m_DeepButton->GetNode().FindInChildren<Text>()->SetText("返回" + std::string(app ? app->name : ""));
 }
 
 void UI_DeepLinkLogic::OnDeepButtonClicked() {
-    // The address comes from outside; the host refuses one that would read a file or run a script.
-    if (const std::string url = GetBackUrl(); !url.empty())
-        Service<Host>().OpenLink(url);
+    const std::string url = GetBackUrl();
+    if (url.empty())
+        return;
+    if (!MayGoBackTo(url)) {
+        Log::Warning("A link was not opened: the address to go back to is neither https nor a partner app's");
+        return;
+    }
+    Service<Host>().OpenLink(url);
+}
+
+bool UI_DeepLinkLogic::MayGoBackTo(std::string_view backUrl) {
+    return IsSecureAddress(backUrl, PlainLoopback::Refused) || PartnerOf(backUrl);
 }
 
 std::string UI_DeepLinkLogic::GetBackUrl() {

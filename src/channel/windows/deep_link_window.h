@@ -20,6 +20,10 @@ class UI_DeepLinkLogic final : public UI_DeepLink {
 public:
     /// The address after "backurl=" in the launch link; empty when the link names none.
     static std::string GetBackUrl();
+
+    /// Whatever app started the game chose the address, so only a web page or one of the partner apps is gone back to:
+    /// a desktop's opener also runs remote shares, shells and editors.
+    static bool MayGoBackTo(std::string_view backUrl);
 };
 
 class DeepLinkProxy final : public ProxyBase<DeepLinkProxy> {};

@@ -5,8 +5,20 @@
 #include "foundation/util/paths.h"
 #include "platform/core/format.h"
 #include "platform/net/http.h"
+#include "platform/net/secure_address.h"
 
 namespace Quorvane {
+namespace {
+
+constexpr const char* kNotSecure = "the content server's address is neither https nor on this machine";
+
+/// Fails as a fetch does, on a later frame, so that the state that asked is not left while it is entered.
+Routine FailLater(std::string error, std::function<void(const std::string& error)> fail) {
+    co_await NextFrame();
+    fail(error);
+}
+
+} // namespace
 
 Routine Fetch(std::string url, FetchedHandler use, std::function<void(const std::string& error)> fail) {
     const auto response = Service<Http>().Get(url);
@@ -32,10 +44,16 @@ void FetchPackaged(StartupCtrl& ctrl, const std::string& name, std::string error
 }
 
 void FetchFromServer(StartupCtrl& ctrl, const std::string& url, std::string errorFormat, FetchedHandler use) {
-    ctrl.StartRoutine(Fetch(url, std::move(use), [&ctrl, errorFormat](const std::string& error) {
+    auto fail = [&ctrl, errorFormat](const std::string& error) {
         Log::Warning("{}", Format(errorFormat, error));
         ctrl.OnReadServerFileError();
-    }));
+    };
+    // The server's files and the digests that check them come over the same channel, so nobody on the way may be
+    // able to change it.
+    if (IsSecureAddress(url, PlainLoopback::Allowed))
+        ctrl.StartRoutine(Fetch(url, std::move(use), std::move(fail)));
+    else
+        ctrl.StartRoutine(FailLater(kNotSecure, std::move(fail)));
 }
 
 } // namespace Quorvane

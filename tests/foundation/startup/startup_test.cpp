@@ -315,6 +315,20 @@ TEST_F(Update, AHostileOrBrokenServerIsPassedOver) {
     EXPECT_EQ(Files::Read(home / "PersistentData/init.txt"), serverCopy);
 }
 
+TEST_F(Update, APlainAddressOffThisMachineIsNeverAsked) {
+    // 0.0.0.0 reaches the test's server too, but it is not a loopback address: it stands for any other machine that is
+    // reached without encryption, whose answer anybody on the way could change, digests and all.
+    const std::string elsewhere = ReplaceAll(url, "127.0.0.1", "0.0.0.0");
+    Serve("init.txt", elsewhere + "\n1.0\nIDFA=1");
+    Play("boot");
+    EXPECT_THAT(TakeFetched(), ElementsAre("init.txt"));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("neither https nor on this machine")));
+
+    Package("init.txt", elsewhere + "\n1.0\nIDFA=1");
+    Play("restart\nhall");
+    EXPECT_THAT(TakeFetched(), testing::IsEmpty());
+}
+
 TEST_F(Update, AnotherVersionAsksAndCanBePassedOver) {
     Serve("init.txt", url + "\n0.9\nIDFA=1");
     Play("until LoadingWnd/m_NewVersion\ntap m_UpdateBtn\nwait 1\nexpect-shown LoadingWnd/m_NewVersion");

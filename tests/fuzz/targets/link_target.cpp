@@ -15,9 +15,9 @@ void LaunchLink(std::string_view input) {
     }
     ZendryChannelManager::Instance().deeplink = std::string(input);
     const std::string back = UI_DeepLinkLogic::GetBackUrl();
-    if (Service<Host>().OpenLink(back)) {
+    if (UI_DeepLinkLogic::MayGoBackTo(back) && Service<Host>().OpenLink(back)) {
         const std::string scheme = ToLower(back.substr(0, back.find(':')));
-        if (scheme == "file" || scheme == "javascript" || back.find_first_of(" \t\n") != back.npos)
+        if ((scheme != "https" && !scheme.starts_with("zendry")) || back.find_first_of(" \t\n") != back.npos)
             throw Finding("an unsafe link was opened");
     }
 }
