@@ -30,7 +30,6 @@ protected:
         booth.CurrentStoneCtrl()->InitTigerBuy({.stoneId = row.id, .coreId = 1, .hasCore = hasCore});
     }
 
-
     /// Guesses right on every kind of stone in turn, each of which the saw must cut within its time.
     void CutEveryStone() {
         BoothManager::Instance().iStoneNum = 100;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -18,9 +18,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Plays the real game through its real input, in steps of 1/60 s unless told otherwise, and as fast as it can. The game starts when it is
-/// first needed, and GL only for a picture, or for the first frame when every frame is drawn. Points are canvas pixels
-/// from the bottom left.
+/// Plays the real game through its real input, in steps of 1/60 s unless told otherwise, and as fast as it can. The
+/// game starts when it is first needed, and GL only for a picture, or for the first frame when every frame is drawn.
+/// Points are canvas pixels from the bottom left.
 class Driver {
 public:
     static constexpr double kFrame = 1.0 / 60;

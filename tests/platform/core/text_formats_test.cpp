@@ -86,9 +86,14 @@ TEST_F(Clocks, UnscaledTimeIsTheFramesLengthAndGameTimeStopsAtAThirdOfASecond) {
         double frame;
         float scale, unscaled, scaled;
     } cases[] = {
-        {1.0 / 60, 1, 1.0f / 60, 1.0f / 60}, {0.1, 1, 0.1f, 0.1f},     {0.1, 2, 0.1f, 0.2f},
-        {1, 1, 1, 1.0f / 3},                 {1, 2, 1, 2.0f / 3},      {3600, 1, Clock::kLongestRealStep, 1.0f / 3},
-        {-1, 1, 0, 0},                       {kNotANumber, 1, 0, 0},
+        {1.0 / 60, 1, 1.0f / 60, 1.0f / 60},
+        {0.1, 1, 0.1f, 0.1f},
+        {0.1, 2, 0.1f, 0.2f},
+        {1, 1, 1, 1.0f / 3},
+        {1, 2, 1, 2.0f / 3},
+        {3600, 1, Clock::kLongestRealStep, 1.0f / 3},
+        {-1, 1, 0, 0},
+        {kNotANumber, 1, 0, 0},
     };
     for (const auto& [frame, scale, unscaled, scaled] : cases) {
         Time::SetScale(scale);
