@@ -36,6 +36,8 @@ void Play(const GameOptions& options) {
     while (window.HandleEvents() && !game.HasQuit()) {
         if (game.IsInBackground()) {
             window.WaitForEvent();
+            // The time away is not a frame: the wall clock and the return from the background account for it.
+            lastFrame = SteadyClock::now();
             continue;
         }
         const SteadyClock::time_point now = SteadyClock::now();

@@ -29,28 +29,39 @@ protected:
         booth.SetCurrentStoneCtrl(stone->AddComponent<StoneItemCtrl>());
         booth.CurrentStoneCtrl()->InitTigerBuy({.stoneId = row.id, .coreId = 1, .hasCore = hasCore});
     }
+
+    /// Guesses right on every kind of stone in turn, each of which the saw must cut within its time.
+    void CutEveryStone() {
+        BoothManager::Instance().iStoneNum = 100;
+        int guesses = 0;
+        for (const PStone& row : Rows<PStone>()) {
+            SCOPED_TRACE(row.model);
+            ReplaceStone(row, guesses % 2 == 0);
+            Play(
+                "until-tappable TigerGameWnd/m_btnHave\n"
+                "expect-hidden TigerGame/Sparks\n"
+                "guess right\n"
+                "until TigerGameWnd/m_Success 2.6\n"
+                "until TigerTipWnd");
+            EXPECT_EQ(TigerGameCtrl::Instance().StoneProgress, ++guesses);
+        }
+    }
 };
 
 // A stone that the edge or the plane misses would hang a paid stage, and a kept half that is met would be judged again.
 TEST_F(TigerChallenge, EveryStoneIsCutOnceAndOnlyAfterTheGuess) {
-    BoothManager::Instance().iStoneNum = 100;
-    int guesses = 0;
-    for (const PStone& row : Rows<PStone>()) {
-        SCOPED_TRACE(row.model);
-        ReplaceStone(row, guesses % 2 == 0);
-        Play(
-            "until-tappable TigerGameWnd/m_btnHave\n"
-            "expect-hidden TigerGame/Sparks\n"
-            "guess right\n"
-            "until TigerGameWnd/m_Success 2.6\n"
-            "until TigerTipWnd");
-        EXPECT_EQ(TigerGameCtrl::Instance().StoneProgress, ++guesses);
-    }
+    CutEveryStone();
 
     const Ref<Node> number = UIManager::Instance().FindWnd(Wnd::TigerGame)->Find("m_Preview/m_Round");
     const auto shown =
         std::ranges::count_if(number->Children(), [](const Ref<Node>& part) { return part->IsActive(); });
     EXPECT_EQ(shown, 4) << "two digits between two words, and no older ones";
+}
+
+// A slow machine draws ten frames a second, each of which moves the saw three times as far as at thirty.
+TEST_F(TigerChallenge, AtTenFramesASecondEveryStoneIsCutInTime) {
+    Play("fps 10");
+    CutEveryStone();
 }
 
 // A stage may leave its opponent out, and then nobody reacts to a right guess.

@@ -5,6 +5,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/util.h"
 #include "hall/buildings/exhibition_fountain_ctrl.h"
+#include "hall/coins/coins.h"
 #include "hall/exhibition_ctrl.h"
 #include "hall/exhibition_proxy.h"
 #include "hall/gold_x2_adv_proxy.h"
@@ -170,6 +171,21 @@ TEST_F(ExhibitionHall, OneTapTakesTheCoinsAroundItOnceWithOneTicketFee) {
     EXPECT_EQ(Hall().Gold, 3 * 3 * Ctrl().feePerCoin + TicketFee());
     EXPECT_EQ(Hall().Exp, Hall().Gold);
     EXPECT_EQ(CoinsAtFirstTable(), 0);
+}
+
+TEST_F(ExhibitionHall, InSlowFramesATappedCoinLandsAfterItsSecondOfFlight) {
+    Play("hall\n put CurrentExhibition.Gold 0");
+    for (const int fps : {60, 10, 3}) {
+        SCOPED_TRACE(fps);
+        Play(fmt::format("coins 1 1\n wait 0.5\n fps {}\n tap Table_1/AwardGold/#0/Coin", fps));
+        const int goldBefore = Hall().Gold;
+        const double start = driver.PlayedSeconds();
+        driver.Until([&] { return Hall().Gold > goldBefore; }, 3, "the coin to land");
+        EXPECT_NEAR(driver.PlayedSeconds() - start, kCoinFlightSeconds, 1.0 / fps);
+        Play("wait 0.5");
+        EXPECT_EQ(CoinsAtFirstTable(), 0);
+        Play("fps 60");
+    }
 }
 
 TEST_F(ExhibitionHall, CoinsOutlastARestartAndThoseInFlightArePaidExactlyOnce) {

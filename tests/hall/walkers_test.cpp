@@ -1,6 +1,7 @@
 #include "foundation/cameras/rt_camera.h"
 #include "foundation/const.h"
 #include "foundation/tables/config.h"
+#include "foundation/walkers/guest.h"
 #include "hall/bots/sweep_bot_states.h"
 #include "hall/bubbles/bubble_ctrl.h"
 #include "hall/coins/coins.h"
@@ -16,6 +17,7 @@
 #include "hall/visitors/vistor_producer_ctrl.h"
 #include "platform/animation/skeleton.h"
 #include "platform/core/time.h"
+#include "platform/navigation/path_service.h"
 #include "platform/render/drawable.h"
 #include "rewards/gifts/special_gift_pick_obj_ctrl.h"
 #include "support/game_test.h"
@@ -167,6 +169,58 @@ TEST_F(Walkers, ABoostedWalkerComesToRestOnItsSeatEvenInLongFrames) {
     const Vec3 seat = visitor->GetNode().Position();
     driver.Frames(1);
     EXPECT_EQ(visitor->GetNode().Position(), seat);
+}
+
+// Walking is worked out for short frames; in long ones a walker must keep its pace, its way and its seat.
+TEST_F(Walkers, InSlowFramesAWalkerKeepsItsPaceItsWayAndItsSeat) {
+    OpenQuietHall(2);
+    const Arrow& seat = *Table(4).RandomVisitSeat();
+    PathService& paths = Service<PathService>();
+    const struct {
+        int fps;
+        float scale;
+    } rates[] = {{60, 1}, {10, 1}, {10, 2}, {3, 2}};
+    std::optional<double> quickArrival;
+    for (const auto& [fps, scale] : rates) {
+        SCOPED_TRACE(fmt::format("{} frames a second at {}", fps, scale));
+        const Ref<Node> figure = NewGuestFigure({-3, -15.5f, 0});
+        const Ref<PathFollower> walker = figure->AddComponent<PathFollower>();
+        walker->MoveDestination(seat.GetNode(), seat.Forward());
+        driver.SetFrameLength(1.0 / fps);
+        Time::SetScale(scale);
+        const double start = driver.PlayedSeconds();
+        while (!walker->reachedEndOfPath && driver.PlayedSeconds() - start < 60) {
+            const Vec3 before = figure->Position();
+            driver.Frames(1);
+            const Vec3 after = figure->Position();
+            ASSERT_LE(glm::distance(before, after), walker->GetSpeed() * Time::Delta() + 1e-4f);
+            for (float share = 0; share <= 1; share += 0.125f)
+                ASSERT_TRUE(paths.IsWalkable(glm::mix(before, after, share))) << share;
+        }
+        const double arrival = (driver.PlayedSeconds() - start) * scale;
+        quickArrival = quickArrival.value_or(arrival);
+        EXPECT_NEAR(arrival, *quickArrival, scale / fps + 0.03 * *quickArrival);
+        driver.Frames(fps);
+        EXPECT_LT(glm::distance(figure->Position(), seat.GetNode().Position()), 0.02f);
+        figure->Destroy();
+    }
+}
+
+TEST_F(Walkers, InSlowFramesAThiefRobsForHisTwoSecondsAndTheCoinsReachHim) {
+    OpenQuietHall(2);
+    for (const int fps : {60, 10}) {
+        SCOPED_TRACE(fps);
+        Play(fmt::format("fps {}", fps));
+        const Ref<ThiefCtrl> thief = CatchThiefInTheAct();
+        const int coinsBefore = Table(1).awardGoldTrans->ChildCount();
+        const double start = driver.PlayedSeconds();
+        driver.Until([&] { return !thief->fsm.IsCurrentState<ThiefStealState>(); }, 5, "the end of the theft");
+        EXPECT_NEAR(driver.PlayedSeconds() - start, 2, 1.5 / fps);
+        EXPECT_LT(Table(1).awardGoldTrans->ChildCount(), coinsBefore);
+        EXPECT_GT(thief->stealGoldCount, 0);
+        thief->stealGoldCount = ThiefCtrl::TargetAmount();
+        driver.Until([] { return !Thieves().curThief; }, 70, "the thief to leave");
+    }
 }
 
 TEST_F(Walkers, AWaveBringsOneMoreThanItsRate) {

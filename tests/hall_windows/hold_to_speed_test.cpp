@@ -1,4 +1,5 @@
 #include "foundation/ui/ui_manager.h"
+#include "hall/exhibition_proxy.h"
 #include "hall_windows/speed_up/refill_window.h"
 #include "platform/core/time.h"
 #include "support/game_test.h"
@@ -24,6 +25,27 @@ TEST_F(HoldToSpeed, TheGameRunsFastOnlyWhileTheHoldLastsHoweverItEnds) {
         Play("wait 0.1");
         EXPECT_EQ(Time::Scale(), 1);
         Play("release\nwait 0.1");
+    }
+}
+
+TEST_F(HoldToSpeed, InSlowFramesTheHoldAndTheBoostSpendRealSecondsWhileGameTimeDoubles) {
+    Play("hall");
+    const struct {
+        int fps;
+        double gameSeconds;
+    } cases[] = {{60, 12}, {10, 12}, {1, 4}};
+    for (const auto& [fps, gameSeconds] : cases) {
+        SCOPED_TRACE(fps);
+        ExhibitionProxy::Instance().VisitorSpeedUpPower = 30;
+        Play(fmt::format("put CurrentExhibition.SpeedUpPower 40\n fps {}\n press ExhibitionWnd/m_ASpeedUp", fps));
+        const float energy = Hall().SpeedUpPower;
+        const double gameTime = Time::Elapsed();
+        const float boost = ExhibitionProxy::Instance().VisitorSpeedUpPower;
+        Play("wait 6");
+        EXPECT_NEAR(energy - Hall().SpeedUpPower, 6, 1e-3);
+        EXPECT_NEAR(boost - ExhibitionProxy::Instance().VisitorSpeedUpPower, 6, 1e-3);
+        EXPECT_NEAR(Time::Elapsed() - gameTime, gameSeconds, 1e-3);
+        Play("release\n fps 60\n wait 0.1");
     }
 }
 

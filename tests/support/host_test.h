@@ -21,7 +21,7 @@ protected:
 
     /// Steps until `reached`, for at most ten seconds of frames.
     testing::AssertionResult RunUntil(const std::function<bool()>& reached) {
-        for (double waited = 0; waited < 10 && !reached(); waited += kFrame)
+        for (double waited = 0; waited < 10 && !reached(); waited += frameLength)
             Frames(1);
         return testing::AssertionResult(reached());
     }

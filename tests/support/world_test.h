@@ -17,15 +17,17 @@ protected:
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
-            world.Step(kFrame);
+            world.Step(frameLength);
     }
 
-    void RunFor(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
+    void RunFor(double seconds) { Frames(static_cast<int>(std::lround(seconds / frameLength))); }
 
     /// Puts the nodes of a template's text into the scene, under their own names.
     Ref<Node> Spawn(std::string_view xml) { return world.Adopt(CopyTree(Template::Parse(xml)->Root())); }
 
     World world;
+    /// How long each of the frames is.
+    double frameLength = kFrame;
 };
 
 } // namespace Quorvane

@@ -64,6 +64,15 @@ TEST_F(Saw, AFlickThatJumpsTheEdgeStillCuts) {
     EXPECT_THAT(cuts->ids, ElementsAre(STONE_SLICE_START, STONE_SLICE_END, STONE_OPEN_SLICE_RESULT));
 }
 
+// The push takes a second, and the result comes two seconds after the cut: at 60 frames a second, 2.5 s in all.
+TEST_F(Saw, AtTenFramesASecondAPushCutsOnceAndTheResultFollowsInItsTime) {
+    Play("fps 10");
+    const double start = driver.PlayedSeconds();
+    EXPECT_TRUE(Cut()->SliceSuccess);
+    EXPECT_THAT(cuts->ids, ElementsAre(STONE_SLICE_START, STONE_SLICE_END, STONE_OPEN_SLICE_RESULT));
+    EXPECT_LT(driver.PlayedSeconds() - start, 2.6);
+}
+
 TEST_F(Saw, AStoneThatMissesTheBladeGoesBackForAnotherTry) {
     stone->SetLocalPosition({0.2f, 0.15f, 0});
     Play("drag 540 600 540 660 0.3\nwait 0.1\nexpect-shown WorkshopWnd/m_Hint");

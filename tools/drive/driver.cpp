@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kFinger = 0;
 
-int FramesIn(double seconds) {
-    return static_cast<int>(std::lround(seconds / Driver::kFrame));
-}
-
 } // namespace
 
 struct Driver::Pictures {
@@ -81,8 +77,8 @@ void Driver::Away(double seconds) {
 void Driver::Frames(int count) {
     Game& game = GetGame();
     for (int i = 0; i < count && !game.HasQuit(); ++i) {
-        game.Step(kFrame);
-        ++playedFrames_;
+        game.Step(frameLength_);
+        playedSeconds_ += frameLength_;
         if (drawHeight_ > 0)
             Draw(drawHeight_);
     }

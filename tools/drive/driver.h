@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,9 +18,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Plays the real game through its real input, in steps of 1/60 s and as fast as it can. The game starts when it is
-/// first needed, and GL only for a picture, or for the first frame when every frame is drawn. Points are canvas pixels
-/// from the bottom left.
+/// Plays the real game through its real input, in steps of 1/60 s unless told otherwise, and as fast as it can. The
+/// game starts when it is first needed, and GL only for a picture, or for the first frame when every frame is drawn.
+/// Points are canvas pixels from the bottom left.
 class Driver {
 public:
     static constexpr double kFrame = 1.0 / 60;
@@ -52,8 +53,12 @@ public:
     void Frames(int count);
     void Wait(double seconds);
 
-    /// The game's time that has passed in frames since the driver began, over every start; absences not counted.
-    double PlayedSeconds() const { return playedFrames_ * kFrame; }
+    /// From now on each frame is so long, as on a machine that draws so many frames a second.
+    void SetFrameLength(double seconds) { frameLength_ = seconds; }
+    double FrameLength() const { return frameLength_; }
+
+    /// The real time that has passed in frames since the driver began, over every start; absences not counted.
+    double PlayedSeconds() const { return playedSeconds_; }
 
     /// Steps until `reached`. Throws, saying that it waited for `what`, when that takes longer than `seconds`.
     void Until(const std::function<bool()>& reached, double seconds, std::string_view what);
@@ -91,12 +96,16 @@ private:
     /// Draws the frame, this many pixels tall.
     void Draw(int height);
 
+    /// How many frames pass in so long, to the nearest.
+    int FramesIn(double seconds) const { return static_cast<int>(std::lround(seconds / frameLength_)); }
+
     GameOptions options_;
     std::unique_ptr<Pictures> pictures_;
     std::unique_ptr<Game> game_;
     Vec2 finger_;
     int drawHeight_ = 0;
-    std::int64_t playedFrames_ = 0;
+    double frameLength_ = kFrame;
+    double playedSeconds_ = 0;
 };
 
 } // namespace Quorvane

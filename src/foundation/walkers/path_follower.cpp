@@ -14,6 +14,8 @@ constexpr float kNextWaypointDistance = 0.1f;
 constexpr float kLeastSquaredSpeed = 0.1f;
 constexpr float kBoost = 1.5f;
 constexpr size_t kLastStretchWaypoints = 4;
+/// The longest step of game time in which a walker goes straight on.
+constexpr float kLongestWalkStep = 1.0f / 30;
 
 } // namespace
 
@@ -70,6 +72,12 @@ void PathFollower::Hide() {
 void PathFollower::LateUpdate() {
     if (path.empty())
         return;
+    // A long frame is walked in the short steps that walking is made for, so that the walker keeps its pace past
+    // waypoints that lie closer than a frame's walk, and still slows down onto its seat.
+    Time::InShortSteps(Time::Delta(), kLongestWalkStep, [this](float seconds) { return Walk(seconds); });
+}
+
+bool PathFollower::Walk(float seconds) {
     const Vec3 position = GetNode().Position();
     const float distance = glm::distance(position, path[currentWaypoint]);
     if (distance <= kNextWaypointDistance) {
@@ -86,13 +94,18 @@ void PathFollower::LateUpdate() {
     const Vec3 velocity = heading * GetSpeed() * slowDown;
     const float squaredSpeed = glm::dot(velocity, velocity);
 
-    if (paused)
-        return ShowGait(velocity, 0);
-    if (squaredSpeed < kLeastSquaredSpeed)
-        return ShowGait(direction, 0);
+    if (paused) {
+        ShowGait(velocity, 0);
+        return false;
+    }
+    if (squaredSpeed < kLeastSquaredSpeed) {
+        ShowGait(direction, 0);
+        return false;
+    }
     ShowGait(velocity, squaredSpeed);
     // No step passes its waypoint, or a fast walker would hop to and fro over its seat.
-    GetNode().SetPosition(position + heading * std::min(std::sqrt(squaredSpeed) * Time::Delta(), wayLeft));
+    GetNode().SetPosition(position + heading * std::min(std::sqrt(squaredSpeed) * seconds, wayLeft));
+    return true;
 }
 
 void PathFollower::ShowGait(Vec2 look, float squaredSpeed) {

@@ -43,6 +43,8 @@ protected:
 
 private:
     void LateUpdate() final;
+    /// Walks on for so long, or stands. Whether it walked.
+    bool Walk(float seconds);
     void OnPathComplete(const WalkPath& found);
     void ShowGait(Vec2 look, float squaredSpeed);
 

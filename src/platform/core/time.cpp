@@ -17,11 +17,13 @@ std::int64_t SystemTicks() {
 
 void Clock::Advance(double seconds) {
     ++frame;
-    unscaledDelta = std::clamp(static_cast<float>(seconds), 0.0f, kLongestStep);
-    delta = unscaledDelta * scale;
+    // Written so that a length that is not a number counts as none.
+    const double length = seconds > 0 ? seconds : 0;
+    unscaledDelta = static_cast<float>(std::min(length, double{kLongestRealStep}));
+    delta = std::min(unscaledDelta, kLongestStep) * scale;
     unscaledElapsed += unscaledDelta;
     elapsed += delta;
-    ShiftWall(seconds);
+    ShiftWall(length);
 }
 
 void Clock::SetWall(DateTime now, std::uint64_t seed) {

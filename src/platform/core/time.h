@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -12,11 +14,14 @@ namespace Quorvane {
 /// The three clocks: scaled game time, unscaled time and the wall. The game reads them through `Time` and `DateTime`.
 class Clock {
 public:
-    /// Walkers overshoot their waypoints in a longer step, so a slow frame slows the game instead.
-    static constexpr float kLongestStep = 1.0f / 30;
+    /// Game time goes at most this far in a frame, before the scale: a stall slows the game rather than making it jump.
+    /// What moves by game time holds at this step and at its double, which hold-to-speed makes of it.
+    static constexpr float kLongestStep = 1.0f / 3;
+    /// A frame longer than this is a machine that slept, and what runs through an absence goes by the wall clock.
+    static constexpr float kLongestRealStep = 60;
     static constexpr float kFixedStep = 0.02f;
 
-    /// Begins a frame that comes `seconds` after the last.
+    /// Begins a frame that comes `seconds` after the last. Unscaled time takes its whole length.
     void Advance(double seconds);
 
     /// Takes the wall off the system's clock: from `now` on it moves with the frames. `seed` varies its last digits,
@@ -79,6 +84,15 @@ inline void SetScale(float scale) {
 
 inline std::uint64_t Frame() {
     return Service<Clock>().frame;
+}
+
+/// Takes `seconds` in the fewest equal steps that are no longer than `longest`, while `step` returns true, so that what
+/// moves by a rule made for short frames moves alike in long ones.
+template <class Step>
+void InShortSteps(float seconds, float longest, Step step) {
+    const int count = std::max(1, static_cast<int>(std::ceil(seconds / longest)));
+    for (int i = 0; i < count && step(seconds / static_cast<float>(count)); ++i) {
+    }
 }
 
 } // namespace Time

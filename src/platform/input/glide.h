@@ -13,12 +13,15 @@ public:
             velocity_ = Lerp(velocity_, step / seconds, 1 - std::exp(-kFollowRate * seconds));
     }
 
-    /// The step of a frame without the finger.
+    /// The step of a frame without the finger: the whole way that the slowing glide goes in that time, so that a long
+    /// frame carries it as far as the short frames that it stands for.
     Vec2 Coast(float seconds, float friction) {
-        velocity_ *= std::exp(-friction * seconds);
+        const float kept = std::exp(-friction * seconds);
+        const Vec2 step = friction > 0 ? velocity_ * (1 - kept) / friction : velocity_ * seconds;
+        velocity_ *= kept;
         if (glm::length(velocity_) < kRestingSpeed)
             Stop();
-        return velocity_ * seconds;
+        return step;
     }
 
     void Stop() { velocity_ = Vec2(0); }

@@ -3,6 +3,12 @@
 #include "platform/scene/world.h"
 
 namespace Quorvane {
+namespace {
+
+/// The longest step of game time in which a koi swims straight on.
+constexpr float kLongestSwimStep = 1.0f / 60;
+
+} // namespace
 
 REGISTER_COMPONENT(SwimAgent);
 
@@ -40,15 +46,22 @@ float SwimAgent::SafeSpeed(float distance, float angleOff) const {
 void SwimAgent::Update() {
     if (!destination_)
         return;
-    const float seconds = Time::Delta();
+    // A long frame is swum in short steps, so that the curve and the slowing down onto the destination are those of
+    // a quick frame.
+    Time::InShortSteps(Time::Delta(), kLongestSwimStep, [this](float seconds) { return Swim(seconds); });
+}
+
+bool SwimAgent::Swim(float seconds) {
     const float distance = RemainingDistance();
     const float angleOff = TurnTowards(RemainingWay(), seconds);
     currentSpeed_ = std::min(MoveTowards(currentSpeed_, speed, acceleration * seconds), SafeSpeed(distance, angleOff));
     const float step = currentSpeed_ * seconds;
-    if (step >= distance)
+    if (step >= distance) {
         Place(*destination_);
-    else
-        GetNode().SetPosition(InWater(GetNode().Position() + GetNode().Forward() * step));
+        return false;
+    }
+    GetNode().SetPosition(InWater(GetNode().Position() + GetNode().Forward() * step));
+    return true;
 }
 
 } // namespace Quorvane

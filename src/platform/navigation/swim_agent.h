@@ -27,6 +27,8 @@ public:
 
 private:
     void Update() override;
+    /// Turns and swims on for so long. Whether it has still to go on.
+    bool Swim(float seconds);
 
     /// Gives the angle still to be turned, in radians.
     float TurnTowards(Vec3 way, float seconds);

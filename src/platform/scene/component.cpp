@@ -13,10 +13,11 @@ Routine CallOnce(float seconds, Action action) {
 }
 
 Routine CallForEver(float firstAfter, float interval, Action action) {
-    // Counted from the first call, so that the rounding up to whole frames does not add up.
-    for (double due = Time::Elapsed() + firstAfter;; due += interval) {
-        co_await Seconds(due - Time::Elapsed());
+    // Each wait counts from the end of the last, so the rounding up to whole frames does not add up.
+    co_await Seconds(firstAfter);
+    while (true) {
         Guarded("repeating call", action);
+        co_await Seconds(interval);
     }
 }
 

@@ -55,6 +55,10 @@ bool RoutineRun::IsDue(bool atEndOfFrame) const {
 
 void RoutineRun::Resume() {
     const auto place = [this] { return "routine of " + (owner_ ? owner_->Describe() : "a destroyed component"); };
+    // A wait for time ends within the frame that passes its moment. The next wait counts from that moment, so that a
+    // row of waits lasts their sum however long the frames are; a wait for the next frame hands on no moment.
+    const bool waitedForTime = wait_.kind == Wait::Kind::GameTime && wait_.seconds > 0;
+    resumedFrom_ = waitedForTime ? std::optional(std::min(wakeAt_, Time::Elapsed())) : std::nullopt;
     waiting_ = false;
     while (!IsOver() && !waiting_)
         Guarded(place, [this] { ResumeInnermost(); });
@@ -75,7 +79,7 @@ void RoutineRun::ResumeInnermost() {
 
 void RoutineRun::WaitFor(Wait wait) {
     wait_ = std::move(wait);
-    wakeAt_ = Time::Elapsed() + wait_.seconds;
+    wakeAt_ = std::exchange(resumedFrom_, std::nullopt).value_or(Time::Elapsed()) + wait_.seconds;
     waitingSinceFrame_ = Time::Frame();
     waiting_ = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -34,6 +35,8 @@ private:
     std::vector<Routine> stack_;
     Wait wait_;
     double wakeAt_ = 0;
+    /// While a routine runs on from a wait for time, the moment that the wait ended: the next wait counts from there.
+    std::optional<double> resumedFrom_;
     std::uint64_t waitingSinceFrame_ = 0;
     bool waiting_ = false;
     bool stopped_ = false;

@@ -147,6 +147,23 @@ TEST_F(Saving, AChangeIsWrittenAfterTenRealSecondsThatCountOnlyWhileOneIsWaiting
     EXPECT_EQ(Stored().Name, "玉");
 }
 
+TEST_F(Saving, AChangeWaitsTenRealSecondsAlsoInSlowFrames) {
+    UserManager::Instance().Startup();
+    RunFor(11);
+    const struct {
+        double frameLength, unwrittenFor, writtenAfter;
+    } cases[] = {{1.0 / 60, 9.9, 10.1}, {0.1, 9.9, 10.2}, {1, 11, 12}};
+    for (const auto& [length, unwrittenFor, writtenAfter] : cases) {
+        frameLength = length;
+        RunFor(1);
+        Player().SetName(fmt::format("{}", length));
+        RunFor(unwrittenFor);
+        EXPECT_NE(Stored().Name, Player().Name) << length;
+        RunFor(writtenAfter - unwrittenFor);
+        EXPECT_EQ(Stored().Name, Player().Name) << length;
+    }
+}
+
 TEST_F(Saving, AFailedWriteIsTriedAgainAndAStoppedOneIsNotMade) {
     UserManager& manager = UserManager::Instance();
     manager.Startup();

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/core/format.h"
 #include "platform/core/json.h"
 #include "platform/core/text.h"
@@ -78,14 +80,38 @@ TEST(Json, PassesOverWhatDoesNotFit) {
 
 using Clocks = WorldTest;
 
-TEST_F(Clocks, ALongFrameSlowsTheGameButNotTheWall) {
+TEST_F(Clocks, UnscaledTimeIsTheFramesLengthAndGameTimeStopsAtAThirdOfASecond) {
+    const double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double frame;
+        float scale, unscaled, scaled;
+    } cases[] = {
+        {1.0 / 60, 1, 1.0f / 60, 1.0f / 60},
+        {0.1, 1, 0.1f, 0.1f},
+        {0.1, 2, 0.1f, 0.2f},
+        {1, 1, 1, 1.0f / 3},
+        {1, 2, 1, 2.0f / 3},
+        {3600, 1, Clock::kLongestRealStep, 1.0f / 3},
+        {-1, 1, 0, 0},
+        {kNotANumber, 1, 0, 0},
+    };
+    for (const auto& [frame, scale, unscaled, scaled] : cases) {
+        Time::SetScale(scale);
+        const double unscaledBefore = Time::UnscaledElapsed();
+        world.Step(frame);
+        EXPECT_FLOAT_EQ(Time::UnscaledDelta(), unscaled) << frame;
+        EXPECT_FLOAT_EQ(Time::Delta(), scaled) << frame << " at " << scale;
+        EXPECT_FLOAT_EQ(Time::UnscaledElapsed() - unscaledBefore, unscaled) << frame;
+    }
+}
+
+TEST_F(Clocks, TheWallGoesOnThroughALongFrameAndCanBeSetBack) {
     const DateTime before = DateTime::Now();
     EXPECT_NE(DateTime::Now(), before);
-    world.Step(10);
-    EXPECT_FLOAT_EQ(Time::Delta(), Clock::kLongestStep);
-    EXPECT_NEAR(DateTime::Now() - before, 10, 0.01);
+    world.Step(7200);
+    EXPECT_NEAR(DateTime::Now() - before, 7200, 0.01);
 
-    Service<Clock>().ShiftWall(-3600);
+    Service<Clock>().ShiftWall(-3 * 3600);
     EXPECT_EQ(DateTime::Now().ToString("HH:mm"), "09:00");
 }
 

@@ -1,5 +1,7 @@
 #include "platform/input/input.h"
 
+#include "platform/input/glide.h"
+
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "support/touch_test.h"
@@ -106,6 +108,23 @@ TEST_F(InputTest, ADraggedSceneStaysUnderTheFingerAndInsideItsArea) {
         RunFor(1);
         EXPECT_EQ(node->Position(), Vec3(99, 99, -20)) << "the game's own moves are left alone";
         node->DestroyNow();
+    }
+}
+
+TEST(Glide, CoastsAsFarInLongFramesAsInShortOnes) {
+    const auto coast = [](float frame, float friction) {
+        Glide glide;
+        for (int i = 0; i < 10; ++i)
+            glide.Follow({10, 0}, 1.0f / 60);
+        float way = 0;
+        for (float time = 0; time < 3; time += frame)
+            way += glide.Coast(frame, friction).x;
+        return way;
+    };
+    for (const float friction : {3.0f, 7.0f, 30.0f}) {
+        const float quick = coast(1.0f / 60, friction);
+        for (const float frame : {0.1f, 1.0f / 3, 1.0f})
+            EXPECT_NEAR(coast(frame, friction), quick, 0.03f * quick) << frame << " s frames, friction " << friction;
     }
 }
 

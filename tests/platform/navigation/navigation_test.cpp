@@ -86,26 +86,45 @@ TEST_F(PathTest, ALongSearchSpansFramesAndNoticesAChangeOfGround) {
 
 using SwimTest = WorldTest;
 
-TEST_F(SwimTest, AKoiReachesEveryDestinationWithoutLeavingTheWaterOrJumping) {
+// Swimming is worked out for short frames; in long ones a koi must keep to the same water and the same pace.
+TEST_F(SwimTest, AKoiReachesEveryDestinationWithoutLeavingTheWaterOrJumpingInQuickAndSlowFrames) {
     Spawn(R"(<SwimArea name="Pond" pos="200 0 0" outline="-3 -6; 4 -6; 4 9; -3 9"/>)");
     const auto koi = Spawn(R"(<SwimAgent name="Koi" speed="1.5"/>)");
     const auto agent = koi->GetComponent<SwimAgent>();
-    agent->Place({201, 3, 0});
     const struct {
         Vec3 asked, reached;
     } legs[] = {{{201, 0, -0.3f}, {201, 0, -0.3f}}, {{201.05f, 0, -0.3f}, {201.05f, 0, -0.3f}},
                 {{300, 1, 2}, {204, 0, 2}},         {{204, 0, -5}, {204, 0, -5}},
                 {{0, 0, -50}, {197, 0, -6}},        {{197, 0, -6}, {197, 0, -6}}};
-    for (const auto& [asked, reached] : legs) {
-        agent->SetDestination(asked);
-        for (int frame = 0; frame < 600; ++frame) {
-            const Vec3 before = koi->Position();
-            Frames(1);
-            ASSERT_LE(glm::distance(before, koi->Position()), 1.51f * kFrame);
-            ASSERT_LE(koi->Position().x, 204.001f);
+    const struct {
+        double frame;
+        float scale;
+    } rates[] = {{kFrame, 1}, {0.1, 1}, {1.0 / 3, 1}, {1.0 / 3, 2}};
+    std::vector<double> quickArrivals;
+    for (const auto& [frame, scale] : rates) {
+        SCOPED_TRACE(fmt::format("{} s frames at {}", frame, scale));
+        frameLength = frame;
+        Time::SetScale(scale);
+        agent->Place({201, 3, 0});
+        koi->SetRotation(Quat(1, 0, 0, 0));
+        for (size_t leg = 0; leg < std::size(legs); ++leg) {
+            agent->SetDestination(legs[leg].asked);
+            // Measured by the clock on the wall, sped up as the game is, which is how a player sees it.
+            std::optional<double> arrival;
+            for (int frames = 1; frames * frame * scale <= 10; ++frames) {
+                const Vec3 before = koi->Position();
+                Frames(1);
+                ASSERT_LE(glm::distance(before, koi->Position()), 1.51f * Time::Delta());
+                ASSERT_LE(koi->Position().x, 204.001f);
+                if (!arrival && agent->RemainingDistance() == 0)
+                    arrival = frames * frame * scale;
+            }
+            ASSERT_TRUE(arrival) << leg;
+            EXPECT_NEAR(glm::distance(koi->Position(), legs[leg].reached), 0, 1e-3f);
+            if (quickArrivals.size() < std::size(legs))
+                quickArrivals.push_back(*arrival);
+            EXPECT_NEAR(*arrival, quickArrivals[leg], frame * scale + 0.05 * quickArrivals[leg]) << leg;
         }
-        EXPECT_EQ(agent->RemainingDistance(), 0);
-        EXPECT_NEAR(glm::distance(koi->Position(), reached), 0, 1e-3f);
     }
 }
 

@@ -26,6 +26,16 @@ public:
         Note("last");
     }
 
+    /// Waits `seconds` so many times, then once more for `last` after a frame.
+    Routine WaitInARow(int count, double seconds, double last) {
+        for (int i = 0; i < count; ++i)
+            co_await Seconds(seconds);
+        Note("row");
+        co_await NextFrame();
+        co_await Seconds(last);
+        Note("last");
+    }
+
     Routine Wrap(Routine inner) {
         co_await std::move(inner);
         Note("outer");
@@ -127,6 +137,25 @@ TEST_F(Lifetime, WaitsFollowTheScaledClock) {
     Diary::Take();
     Frames(1);
     EXPECT_THAT(Diary::Take(), ElementsAre("scaled after")) << "no time is one frame";
+}
+
+TEST_F(Lifetime, WaitsInARowLastTheirSumInLongFramesAndAWaitAfterAFrameCountsFromThatFrame) {
+    const Ref<Witness> witness = NewWitness("a");
+    for (const double frame : {kFrame, 0.1, 1.0 / 3}) {
+        SCOPED_TRACE(frame);
+        frameLength = frame;
+        witness->StartRoutine(witness->WaitInARow(10, 0.35, 1));
+        const double start = Time::Elapsed();
+        while (Diary::Take().empty())
+            Frames(1);
+        EXPECT_NEAR(Time::Elapsed() - start, 3.5, frame);
+        EXPECT_GE(Time::Elapsed() - start, 3.5 - 1e-5);
+        const double rowEnded = Time::Elapsed();
+        while (Diary::Take().empty())
+            Frames(1);
+        EXPECT_NEAR(Time::Elapsed() - rowEnded, frame + 1, frame);
+        EXPECT_GE(Time::Elapsed() - rowEnded, frame + 1 - 1e-5);
+    }
 }
 
 TEST_F(Lifetime, AnErrorEndsOneRoutineAndNamesItsOwner) {

@@ -22,6 +22,13 @@ DRIVE_COMMAND(Wait, "wait SECONDS") {
     driver.Wait(words.Number(0));
 }
 
+DRIVE_COMMAND(Fps, "fps COUNT") {
+    const float count = words.Number(0);
+    if (count <= 0)
+        throw DriveError("a frame rate is above 0");
+    driver.SetFrameLength(1.0 / count);
+}
+
 DRIVE_COMMAND(Until, "until WINDOW|PATH [SECONDS]") {
     driver.Until([&] { return IsShown(FindTarget(words[0])); }, words.NumberOr(1, kPatienceSeconds), words[0]);
 }
