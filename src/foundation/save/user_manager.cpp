@@ -38,7 +38,7 @@ constexpr const char* kWrittenAgainText = "存档恢复正常，进度已保存�
 constexpr const char* kReplacedText = "存档无法读取，已另存为\n{0}\n游戏将从头开始。";
 constexpr const char* kRepairedText = "存档有些内容无法读取，原样另存为\n{0}\n其余的进度照常继续。";
 constexpr const char* kUnreadableText = "存档无法打开，这次游戏从头开始，\n进度不会保存，原来的存档保持不动。";
-constexpr const char* kUnkeptText = "存档已损坏，存档文件夹又不允许写入，\n无法另存一份：这次的进度不会保存。";
+constexpr const char* kUnkeptText = "存档已损坏，文件夹又不允许写入，\n无法另存一份，这次的进度不会保存。";
 
 /// What the player is told about a save that could not be written; the log has the details.
 const char* UnwrittenSaveText(const std::error_code& error) {

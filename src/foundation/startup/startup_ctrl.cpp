@@ -34,7 +34,7 @@ constexpr float finishedProgress = 0.6f;
 constexpr float kPreloadShare = 0.2f;
 constexpr const char* kEnteringText = "正在进入游戏……";
 constexpr const char* kDamagedFileText = "游戏无法启动：文件“{0}”缺失或已损坏。";
-constexpr const char* kUnsavedPreferencesText = "设置文件已损坏，文件夹又不允许写入，\n这次改动的设置不会保存。";
+constexpr const char* kUnsavedPreferencesText = "设置文件已损坏且无法写入，\n这次改动的设置不会保存。";
 constexpr const char* kHaltedText = "游戏无法启动，请重新安装后再试。";
 
 /// The atlases that the lobby needs at once: the common ones, and those of the jade on the player's tables.

@@ -116,8 +116,8 @@ TEST_F(UnwritableFolder, ADamagedFileInItIsToldAndPlaysWithoutTouchingIt) {
         const char* file;
         const char* told;
     } cases[] = {
-        {"player.dt", "存档已损坏，存档文件夹又不允许写入*"},
-        {"preferences.json", "设置文件已损坏，文件夹又不允许写入*"},
+        {"player.dt", "存档已损坏，文件夹又不允许写入*"},
+        {"preferences.json", "设置文件已损坏且无法写入*"},
     };
     for (const auto& [file, told] : cases) {
         SCOPED_TRACE(file);
