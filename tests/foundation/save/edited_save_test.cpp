@@ -14,8 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kMiddleGold = "\"Gold\": 44680,";
-
 /// The game on a played data folder whose save was changed from outside before the start.
 class EditedSave : public GameTest {
 protected:
@@ -60,7 +58,7 @@ TEST_F(EditedSave, ANumberOutOfItsFieldIsBroughtIntoItAndTheSaveKeptAsideAndTold
     const LogCapture log;
     for (const auto& [gold, read] : cases) {
         SCOPED_TRACE(gold);
-        const std::string edited = ReplaceAll(Middle(), kMiddleGold, fmt::format("\"Gold\": {},", gold));
+        const std::string edited = ReplaceAll(Middle(), "\"Gold\": 44680,", fmt::format("\"Gold\": {},", gold));
         BootOn(edited);
         EXPECT_EQ(Hall().Gold, read);
         ExpectKeptAndTold(edited, "存档有些内容无法读取，原样另存为*");
@@ -90,10 +88,17 @@ TEST_F(EditedSave, ThePlayedSavesAreTakenWhole) {
     }
 }
 
+// The sanitizers' build finds any sum or product that overflows on the way.
 TEST_F(EditedSave, ArithmeticOnCountsNearTheLargestIntStopsThere) {
-    BootOn(ReplaceAll(Middle(), "\"StarNum\": 3,", fmt::format("\"StarNum\": {},", INT_MAX - 5)));
+    const std::pair<const char*, int> middle[] = {{"StarNum", 3}, {"Gold", 44680}, {"diamond", 30}, {"Essence", 590}};
+    std::string huge = Middle();
+    for (const auto& [count, value] : middle)
+        huge =
+            ReplaceAll(huge, fmt::format("\"{}\": {},", count, value), fmt::format("\"{}\": {},", count, INT_MAX - 5));
+    BootOn(huge);
     EXPECT_EQ(Hall().GetStars(), INT_MAX);
     EXPECT_EQ(ThiefCtrl::TargetAmount(), INT_MAX);
+    Play("hall\nmonkey 300");
 }
 
 } // namespace
