@@ -35,6 +35,11 @@ constexpr int SaturatedSum(int left, int right) {
 constexpr int SaturatedProduct(int left, int right) {
     return SaturatedInt(std::int64_t{left} * right);
 }
+/// The whole part of a real number, brought within the ends of int.
+inline int TruncatedInt(double value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp(std::trunc(value), double{Limits::min()}, double{Limits::max()}));
+}
 
 /// Red, green, blue and opacity, each from 0 to 1, not premultiplied.
 struct Color {
