@@ -1,12 +1,11 @@
 #include "channel/redeem/redeemed_gifts.h"
 
-#include <limits>
-
 #include "foundation/const.h"
 #include "foundation/notify/ex_notify.h"
 #include "foundation/save/user_manager.h"
 #include "foundation/tables/table_manager.h"
 #include "hall/buildings/building_detail_proxy.h"
+#include "platform/core/math.h"
 #include "platform/core/text.h"
 
 namespace Quorvane {
@@ -22,11 +21,6 @@ std::vector<GiftInfo> ParsePairs(std::string_view text, char separator) {
             pairs.push_back({*id, *count});
     }
     return pairs;
-}
-
-int SaturatedProduct(int left, int right) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{left} * right, Limits::min(), Limits::max()));
 }
 
 void GrantSkinNamed(const std::string& name) {

@@ -44,6 +44,7 @@ struct UDigShop {
     std::string NoPickedUpGolds;
 
     FIELDS(Id, ProtoId, Level, Exp, WorkerList, CasherList, DigTimes, LastRecoverTime, NoPickedUpGolds)
+    COUNTS(Exp, DigTimes)
 
     bool IsUnlocked() const { return Id > 0; }
     bool IsAtHighestLevel() const;

@@ -10,6 +10,7 @@
 #include "foundation/tables/config.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/util/util.h"
+#include "platform/core/math.h"
 #include "platform/core/time.h"
 #include "rewards/quests/quest_manager.h"
 
@@ -92,7 +93,7 @@ void DigShopProxy::DigShopLevel() {
 }
 
 void DigShopProxy::AddTimes(int added) {
-    Shop().DigTimes += added;
+    Shop().DigTimes = SaturatedSum(Shop().DigTimes, added);
     MarkSaveChanged();
     SendNotification(DIG_SHOP_ADD_TIMES);
 }

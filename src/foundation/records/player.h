@@ -43,6 +43,7 @@ struct UPlayer {
            SawTableForSlice, SawTableLevel, UnlockCarveStyleList, LastLoginDate, iHelpStoneCount, BigturntableCount,
            BlessingBagCoun, SetUpRewards, iAdReturnGoldCount, NoPopUpToday, TigerNoPopUpToday, LastLoginDay1,
            NoviceMissionBook, NewVipSystemBook, VipSystemBook)
+    COUNTS(OnlineTime, BigturntableCount, BlessingBagCoun, iAdReturnGoldCount)
 
     void SetName(std::string name);
 

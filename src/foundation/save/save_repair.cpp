@@ -1,86 +1,107 @@
 #include "foundation/save/save_repair.h"
 
+#include <fmt/format.h>
+
+#include <utility>
+
 #include "foundation/tables/config.h"
 #include "foundation/tables/table_manager.h"
-#include "platform/core/log.h"
 
 namespace Quorvane {
 namespace {
 
-/// The ids of a track's rows count up without gaps.
-template <class Row>
-void ClampToTrack(int& level) {
-    if (const std::vector<Row>& rows = Rows<Row>(); !rows.empty())
-        level = std::max(rows.front().id, std::min(level, rows.back().id));
-}
+/// Brings each value in line with the tables, and notes what it changed.
+class Fitting {
+public:
+    explicit Fitting(std::vector<std::string>& changes) : changes_(changes) {}
 
-template <class Row, class Record>
-void DropWithoutRow(std::vector<std::shared_ptr<Record>>& records, int Record::*rowId) {
-    std::erase_if(records, [rowId](const std::shared_ptr<Record>& record) {
-        const int id = (*record).*rowId;
-        if (FindRow<Row>(id))
-            return false;
-        Log::Warning("Dropped a record of the save: its row {} is gone", id);
-        return true;
-    });
-}
+    void Clamp(std::string_view name, int& value, int lowest, int highest) {
+        const int fitted = std::max(lowest, std::min(value, highest));
+        if (fitted != value)
+            changes_.push_back(fmt::format("{} {} taken as {}", name, std::exchange(value, fitted), fitted));
+    }
 
-void FitLevels(UExhibition& hall) {
-    ClampToTrack<PLevelExp>(hall.Level);
-    ClampToTrack<PTicketFeeLevel>(hall.TicketLevel);
-    ClampToTrack<PVistorNumLevel>(hall.VisitorLevel);
-    ClampToTrack<PTorchPowerLevel>(hall.TorchLevel);
-    ClampToTrack<PRealTorchPowerLevel>(hall.RealTorchLevel);
-    ClampToTrack<PTourBusLevel>(hall.TourBusLevel);
-    ClampToTrack<PSweepBot>(hall.SweepBotNum);
+    /// The ids of a track's rows count up without gaps.
+    template <class Row>
+    void ClampToTrack(std::string_view name, int& level) {
+        if (const std::vector<Row>& rows = Rows<Row>(); !rows.empty())
+            Clamp(name, level, rows.front().id, rows.back().id);
+    }
+
+    template <class Row, class Record>
+    void DropWithoutRow(std::string_view name, std::vector<std::shared_ptr<Record>>& records, int Record::*rowId) {
+        std::erase_if(records, [&](const std::shared_ptr<Record>& record) {
+            const int id = (*record).*rowId;
+            if (FindRow<Row>(id))
+                return false;
+            changes_.push_back(fmt::format("{}: a record whose row {} is gone was dropped", name, id));
+            return true;
+        });
+    }
+
+private:
+    std::vector<std::string>& changes_;
+};
+
+void FitLevels(Fitting& fitting, UExhibition& hall) {
+    fitting.ClampToTrack<PLevelExp>("Level", hall.Level);
+    fitting.ClampToTrack<PTicketFeeLevel>("TicketLevel", hall.TicketLevel);
+    fitting.ClampToTrack<PVistorNumLevel>("VisitorLevel", hall.VisitorLevel);
+    fitting.ClampToTrack<PTorchPowerLevel>("TorchLevel", hall.TorchLevel);
+    fitting.ClampToTrack<PRealTorchPowerLevel>("RealTorchLevel", hall.RealTorchLevel);
+    fitting.ClampToTrack<PTourBusLevel>("TourBusLevel", hall.TourBusLevel);
+    fitting.ClampToTrack<PSweepBot>("SweepBotNum", hall.SweepBotNum);
     if (hall.DigShop.IsUnlocked())
-        ClampToTrack<PDigShop>(hall.DigShop.Level);
+        fitting.ClampToTrack<PDigShop>("DigShop.Level", hall.DigShop.Level);
 }
 
-void FitRooms(UExhibition& hall) {
-    DropWithoutRow<PExhibitionRoom>(hall.RoomList, &UExhibitionRoom::ProtoId);
+void FitRooms(Fitting& fitting, UExhibition& hall) {
+    fitting.DropWithoutRow<PExhibitionRoom>("RoomList", hall.RoomList, &UExhibitionRoom::ProtoId);
     for (const auto& room : hall.RoomList) {
-        DropWithoutRow<PExhibitionTable>(room->TableList, &UExhibitionTable::ProtoId);
-        for (const auto& table : room->TableList)
-            table->Level = table->Jades.empty() ? 0 : std::clamp(table->Level, 0, UExhibitionTable::kDiamondLevel);
+        fitting.DropWithoutRow<PExhibitionTable>("TableList", room->TableList, &UExhibitionTable::ProtoId);
+        for (const auto& table : room->TableList) {
+            const int highest = table->Jades.empty() ? 0 : UExhibitionTable::kDiamondLevel;
+            fitting.Clamp("a table's Level", table->Level, 0, highest);
+        }
     }
 }
 
-void FitGarden(UVilla& garden) {
-    DropWithoutRow<PVillaFairyTree>(garden.VillaTreeList, &UVillaTree::ProtoId);
-    DropWithoutRow<PVillaFairyTreeLevel>(garden.VillaTreeList, &UVillaTree::Id);
-    DropWithoutRow<PVillaRuiniao>(garden.VillaBirdList, &UVillaBird::Id);
-    DropWithoutRow<PVillaFairyFishLevel>(garden.FishInfoList, &FishInfo::ID);
+void FitGarden(Fitting& fitting, UVilla& garden) {
+    fitting.DropWithoutRow<PVillaFairyTree>("VillaTreeList", garden.VillaTreeList, &UVillaTree::ProtoId);
+    fitting.DropWithoutRow<PVillaFairyTreeLevel>("VillaTreeList", garden.VillaTreeList, &UVillaTree::Id);
+    fitting.DropWithoutRow<PVillaRuiniao>("VillaBirdList", garden.VillaBirdList, &UVillaBird::Id);
+    fitting.DropWithoutRow<PVillaFairyFishLevel>("FishInfoList", garden.FishInfoList, &FishInfo::ID);
 
     const auto lastIndex = [](const std::string& list) { return static_cast<int>(std::ranges::count(list, ',')); };
     for (const auto& koi : garden.FishInfoList)
-        koi->Level = std::clamp(koi->Level, 0, lastIndex(GetRow<PVillaFairyFishLevel>(koi->ID).cost));
+        fitting.Clamp("a koi's Level", koi->Level, 0, lastIndex(GetRow<PVillaFairyFishLevel>(koi->ID).cost));
     if (garden.FishFoodCapacityLevel != 0)
-        garden.FishFoodCapacityLevel = std::clamp(
-            garden.FishFoodCapacityLevel, 0, lastIndex(Util::GetPConfigByKey(Const::KEY_VILLATREE_FISHFOOD_CAPACTITY)));
+        fitting.Clamp("FishFoodCapacityLevel", garden.FishFoodCapacityLevel, 0,
+                      lastIndex(Util::GetPConfigByKey(Const::KEY_VILLATREE_FISHFOOD_CAPACTITY)));
 }
 
-void FitVipBook(UVipSystemBook& book) {
+void FitVipBook(Fitting& fitting, UVipSystemBook& book) {
     if (book.Id <= 0)
         return;
-    ClampToTrack<PVIPSystem>(book.CurrentLevel);
-    DropWithoutRow<PVIPSystem>(book.VipSyetemList, &UVipSystem::Id);
+    fitting.ClampToTrack<PVIPSystem>("a VIP book's CurrentLevel", book.CurrentLevel);
+    fitting.DropWithoutRow<PVIPSystem>("VipSyetemList", book.VipSyetemList, &UVipSystem::Id);
 }
 
 } // namespace
 
-void FitSaveToTables(UPlayer& player) {
-    ClampToTrack<PSawTable>(player.SawTableLevel);
-    ClampToTrack<PSawTable>(player.SawTableForSlice);
-    FitVipBook(player.NewVipSystemBook);
-    FitVipBook(player.VipSystemBook);
+void FitSaveToTables(UPlayer& player, std::vector<std::string>& changes) {
+    Fitting fitting(changes);
+    fitting.ClampToTrack<PSawTable>("SawTableLevel", player.SawTableLevel);
+    fitting.ClampToTrack<PSawTable>("SawTableForSlice", player.SawTableForSlice);
+    FitVipBook(fitting, player.NewVipSystemBook);
+    FitVipBook(fitting, player.VipSystemBook);
 
     UExhibition& hall = player.CurrentExhibition;
-    FitLevels(hall);
-    FitRooms(hall);
-    DropWithoutRow<PBuildingSkin>(hall.BuildingSkins, &UBuildingSkin::ProtoId);
-    DropWithoutRow<PSpecialGift>(hall.PSpecialGiftDate, &UGiftDate::key);
-    FitGarden(hall.Villa);
+    FitLevels(fitting, hall);
+    FitRooms(fitting, hall);
+    fitting.DropWithoutRow<PBuildingSkin>("BuildingSkins", hall.BuildingSkins, &UBuildingSkin::ProtoId);
+    fitting.DropWithoutRow<PSpecialGift>("PSpecialGiftDate", hall.PSpecialGiftDate, &UGiftDate::key);
+    FitGarden(fitting, hall.Villa);
 }
 
 } // namespace Quorvane

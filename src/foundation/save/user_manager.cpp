@@ -16,6 +16,7 @@
 #include "foundation/ui/window_names.h"
 #include "foundation/util/util.h"
 #include "guide/records/guide_progress.h"
+#include "platform/core/format.h"
 #include "platform/core/text.h"
 #include "platform/host/files.h"
 #include "platform/host/host.h"
@@ -33,6 +34,11 @@ constexpr const char* kFullDiskText = "存储空间已满，存档无法写入�
 constexpr const char* kReadOnlyText = "存档文件夹不允许写入，\n新的进度不会保存。";
 constexpr const char* kUnwritableText = "存档无法写入，\n新的进度不会保存。";
 constexpr const char* kWrittenAgainText = "存档恢复正常，进度已保存。";
+
+constexpr const char* kReplacedText = "存档无法读取，已另存为\n{0}\n游戏将从头开始。";
+constexpr const char* kRepairedText = "存档有些内容无法读取，原样另存为\n{0}\n其余的进度照常继续。";
+constexpr const char* kUnreadableText = "存档无法打开，这次游戏从头开始，\n进度不会保存，原来的存档保持不动。";
+constexpr const char* kUnkeptText = "存档已损坏，文件夹又不允许写入，\n无法另存一份，这次的进度不会保存。";
 
 /// What the player is told about a save that could not be written; the log has the details.
 const char* UnwrittenSaveText(const std::error_code& error) {
@@ -58,31 +64,85 @@ void UserManager::Startup() {
     WatchNetwork();
 }
 
-std::unique_ptr<UPlayer> UserManager::ReadSave(std::string_view text) {
+std::unique_ptr<UPlayer> UserManager::ReadSave(std::string_view text, std::vector<std::string>* problems) {
     if (text.empty())
-        return nullptr;
+        throw std::runtime_error("it is empty");
 
     auto player = std::make_unique<UPlayer>();
-    std::vector<std::string> passedOver;
-    FromJson(text, *player, &passedOver);
-    if (!passedOver.empty())
-        Log::Warning("Passed over in the save: {}", Join(passedOver, "; "));
-    FitSaveToTables(*player);
+    std::vector<std::string> misfits;
+    FromJson(text, *player, &misfits);
+    FitSaveToTables(*player, misfits);
     if (!FindRow<PExhibition>(player->CurrentExhibition.ProtoId) || player->CurrentExhibition.RoomList.empty())
         throw std::runtime_error("it holds no museum");
+    if (problems)
+        problems->insert(problems->end(), misfits.begin(), misfits.end());
     return player;
 }
 
 void UserManager::LoadUserData() {
     const std::filesystem::path file = InDataFolder(SaveFileName);
+    std::optional<std::string> text;
     try {
-        Owner = ReadSave(Files::ReadIfPresent(file).value_or(""));
-    } catch (const std::exception& error) {
-        DamagedSave = Files::MoveAside(file);
-        Log::Error("The save cannot be used ({}) and is kept as {}", error.what(), DamagedSave.string());
+        text = Files::ReadIfPresent(file);
+    } catch (const std::system_error& error) {
+        // The save may be whole and only out of reach for now: a new game written over it would end it.
+        Log::Error("The save cannot be read: {}", error.what());
+        PlayWithoutSaving(Trouble::Unreadable);
+        CreateDefaultUser();
+        return;
     }
+    if (!text) {
+        CreateDefaultUser();
+        return;
+    }
+
+    std::vector<std::string> problems;
+    try {
+        Owner = ReadSave(*text, &problems);
+    } catch (const std::exception& error) {
+        problems.push_back(error.what());
+    }
+    if (problems.empty())
+        return;
+    Log::Warning("The save is not taken whole: {}", Join(problems, "; "));
+    trouble = Owner ? Trouble::Repaired : Trouble::Replaced;
+    KeepDamagedSave(file, *text);
     if (!Owner)
         CreateDefaultUser();
+}
+
+void UserManager::KeepDamagedSave(const std::filesystem::path& file, std::string_view text) {
+    try {
+        DamagedSave = Files::KeepAside(file, text);
+        Log::Error("The save was not taken whole, and is kept as {}", DamagedSave.string());
+    } catch (const std::system_error& error) {
+        // Then the file on disk is the only copy of what the player had.
+        Log::Error("The damaged save cannot be kept aside: {}", error.what());
+        PlayWithoutSaving(Trouble::Unkept);
+    }
+}
+
+// The preferences hold the guide's progress, which belongs to the save, so they are left as they are too.
+void UserManager::PlayWithoutSaving(Trouble why) {
+    trouble = why;
+    playsWithoutSaving = true;
+    Service<Preferences>().StopSaving();
+}
+
+std::string UserManager::StartNotice() const {
+    switch (trouble) {
+    case Trouble::None:
+        return {};
+    case Trouble::Repaired:
+        return Format(kRepairedText, DamagedSave.filename().string());
+    case Trouble::Replaced:
+        return Format(kReplacedText, DamagedSave.filename().string());
+    case Trouble::Unreadable:
+        return kUnreadableText;
+    case Trouble::Unkept:
+        return kUnkeptText;
+    }
+    throw std::logic_error("an unknown trouble with the save");
 }
 
 void UserManager::CreateDefaultUser() {
@@ -138,7 +198,7 @@ void UserManager::CheckAndStoreData() {
 }
 
 void UserManager::StorePlayerData() {
-    if (StopWriteArchive || !Owner)
+    if (StopWriteArchive || playsWithoutSaving || !Owner)
         return;
     Log::Info("//// fire StorePlayerData");
     try {

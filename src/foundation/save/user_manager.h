@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "foundation/bases/component_singleton.h"
 #include "foundation/records/player.h"
@@ -32,9 +34,12 @@ public:
     /// The Id for a new record. Does not mark the save.
     int GenUniqueId();
 
-    /// Null for an empty text. Throws when the text is no save that can be played.
-    static std::unique_ptr<UPlayer> ReadSave(std::string_view text);
-    /// A save that cannot be understood is moved aside, never overwritten, and a new game begins.
+    /// Throws when the text is no save that can be played, an empty one too. What it passed over, dropped or brought
+    /// within range is described in `problems`: with any of those, the save was not taken whole.
+    static std::unique_ptr<UPlayer> ReadSave(std::string_view text, std::vector<std::string>* problems = nullptr);
+    /// A save that cannot be taken whole is first kept aside, byte for byte, then played as far as it makes sense; one
+    /// that cannot be played at all gives way to a new game. Where the save cannot be read, or a damaged one cannot be
+    /// kept aside, a new game is played without saving anything, so that the file stays as it is.
     void LoadUserData();
     void CreateDefaultUser();
     UExhibition CreateDefaultExhibition();
@@ -59,10 +64,25 @@ public:
     /// While true nothing is written, so that a file put in the save's place survives until the restart.
     bool StopWriteArchive = false;
 
-    /// Where the last start put a save that it could not understand; empty when there was none.
+    /// Where the last start kept a copy of a save that it could not take whole; empty when there was none.
     std::filesystem::path DamagedSave;
 
+    /// What the player is told about the save once the game has started; empty when all went well.
+    std::string StartNotice() const;
+
 private:
+    /// What the start found wrong with the save on disk.
+    enum class Trouble {
+        None,
+        Repaired,   ///< Played as far as it made sense, and kept aside.
+        Replaced,   ///< Kept aside, and a new game begun.
+        Unreadable, ///< The file could not be read.
+        Unkept,     ///< Damaged, and there was no room beside it for a copy.
+    };
+
+    void KeepDamagedSave(const std::filesystem::path& file, std::string_view text);
+    void PlayWithoutSaving(Trouble why);
+
     void Update() override;
     void LateUpdate() override;
     void OnPause(bool paused) override;
@@ -72,6 +92,8 @@ private:
     void WatchNetwork();
     void LogIn(Action then);
 
+    Trouble trouble = Trouble::None;
+    bool playsWithoutSaving = false; ///< For the whole run, unlike StopWriteArchive.
     bool dirty = false;
     float storeDeltaTime = -1; ///< Seconds spent with unwritten changes; below 0 to write at the next check.
     float lastSetOnlineTime = 0;

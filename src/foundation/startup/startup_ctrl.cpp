@@ -1,6 +1,8 @@
 #include "foundation/startup/startup_ctrl.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "foundation/const.h"
 #include "foundation/game_setting.h"
@@ -18,7 +20,9 @@
 #include "foundation/ui/ui_helper.h"
 #include "foundation/util/paths.h"
 #include "platform/core/format.h"
+#include "platform/core/text.h"
 #include "platform/host/host.h"
+#include "platform/host/preferences.h"
 #include "rewards/quests/quest_manager.h"
 #include "stone/booth/booth_manager.h"
 
@@ -30,6 +34,7 @@ constexpr float finishedProgress = 0.6f;
 constexpr float kPreloadShare = 0.2f;
 constexpr const char* kEnteringText = "正在进入游戏……";
 constexpr const char* kDamagedFileText = "游戏无法启动：文件“{0}”缺失或已损坏。";
+constexpr const char* kUnsavedPreferencesText = "设置文件已损坏且无法写入，\n这次改动的设置不会保存。";
 constexpr const char* kHaltedText = "游戏无法启动，请重新安装后再试。";
 
 /// The atlases that the lobby needs at once: the common ones, and those of the jade on the player's tables.
@@ -141,8 +146,18 @@ void StartupCtrl::StartData() {
     SpriteAtlasLoader::Instance().Startup();
     PreLoadingBundle();
 
-    if (const std::filesystem::path& damaged = UserManager::Instance().DamagedSave; !damaged.empty())
-        UIHelper::ShowMessage(Format("存档无法读取，已另存为\n{0}\n游戏将从头开始。", damaged.filename().string()));
+    TellOfDamagedFiles();
+}
+
+// In one message, as a second would replace the first.
+void StartupCtrl::TellOfDamagedFiles() {
+    std::vector<std::string> notices;
+    if (std::string notice = UserManager::Instance().StartNotice(); !notice.empty())
+        notices.push_back(std::move(notice));
+    if (Service<Preferences>().IsDamagedAndUnsaved())
+        notices.emplace_back(kUnsavedPreferencesText);
+    if (!notices.empty())
+        UIHelper::ShowMessage(Join(notices, "\n"));
 }
 
 void StartupCtrl::PreLoadingBundle() {

@@ -58,6 +58,7 @@ private:
     void OnAllFinished();
     void Clear();
     void StartData();
+    void TellOfDamagedFiles();
     void PreLoadingBundle();
     void CheckPreloadFinished();
 

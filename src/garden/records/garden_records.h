@@ -77,6 +77,7 @@ struct UVilla {
     FIELDS(LastLoginDay, Essence, VillaTreeList, VillaBirdList, FishFood, FeedFishEssenceTime, FeedFishEssencePassTime,
            AddFeedFishEssenceTime, FeedFishTripleTime, FeedFishTripleNum, FishInfoList, FishFoodCapacityLevel,
            VillaTaskAdResreshNum, VillaTaskAdAddFishFoodNum)
+    COUNTS(Essence, FishFood)
 
     /// The most fish food that can be held at the present capacity level.
     int FishFoodCapacity() const;

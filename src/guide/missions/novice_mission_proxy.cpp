@@ -8,6 +8,7 @@
 #include "foundation/tables/table_manager.h"
 #include "foundation/util/util.h"
 #include "guide/missions/mission_handles.h"
+#include "platform/core/math.h"
 #include "platform/core/text.h"
 
 namespace Quorvane {
@@ -94,7 +95,7 @@ void NoviceMissionProxy::CheckMission(UNoviceMission::EType type, int added) {
 
     const INoviceMissionHandle& handle = HandleOf(*row);
     if (handle.Counts())
-        mission->Progress += added;
+        mission->Progress = SaturatedSum(mission->Progress, added);
     const bool isMet = handle.Check(MissionCondition(*row), mission->Progress);
     if (isMet)
         SetStatus(*mission, UNoviceMission::COMPLETED);

@@ -9,6 +9,7 @@
 #include "hall/buildings/exhibition_building_ctrl.h"
 #include "hall/exhibition_ctrl.h"
 #include "platform/core/log.h"
+#include "platform/core/math.h"
 #include "platform/render/camera.h"
 #include "rewards/quests/quest_manager.h"
 
@@ -39,7 +40,7 @@ void Order(UBuildingSkin& skin, const PBuildingSkin& row) {
     skin.State = UBuildingSkin::kInDelivery;
     skin.DeliveEndTime = Util::NowUnixTime() + row.deliver_time;
     if (row.unlock_reward_star > 0) {
-        Hall().StarNum += row.unlock_reward_star;
+        Hall().StarNum = SaturatedSum(Hall().StarNum, row.unlock_reward_star);
         SendNotification(STAR_CHANGED);
     }
 }

@@ -11,6 +11,7 @@
 #include "hall/exhibition_proxy.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/tween.h"
+#include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 
@@ -62,7 +63,7 @@ void ExhibitionFountainCtrl::HandleNotification(const NotifyArgs& args) {
         break;
     case APPLICATION_PAUSE:
         goldInFlight_.LandAll();
-        Hall().fountainProduceGold = static_cast<int>(totalProduceGold);
+        Hall().fountainProduceGold = TruncatedInt(totalProduceGold);
         break;
     case APPLICATION_RESUME:
         CalcOfflineGoldIncome();
@@ -102,7 +103,7 @@ void ExhibitionFountainCtrl::CollectGold() {
         return;
     // Or a game that ends without a pause would find the same gold in the fountain again.
     Hall().fountainProduceGold = 0;
-    PlayFlyGoldAnim(static_cast<int>(std::exchange(totalProduceGold, 0)));
+    PlayFlyGoldAnim(TruncatedInt(std::exchange(totalProduceGold, 0)));
     PostSound("Play_ShiQuJinBi");
 }
 

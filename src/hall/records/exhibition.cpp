@@ -6,6 +6,7 @@
 #include "foundation/tables/table_manager.h"
 #include "foundation/util/util.h"
 #include "guide/missions/novice_mission_proxy.h"
+#include "platform/core/math.h"
 #include "platform/core/text.h"
 #include "rewards/quests/quest_manager.h"
 #include "rewards/vip/vip_system_proxy.h"
@@ -104,7 +105,7 @@ int UExhibition::GetStars() const {
     int stars = StarNum;
     for (const auto& room : RoomList) {
         for (const auto& table : room->TableList)
-            stars += table->Stars();
+            stars = SaturatedSum(stars, table->Stars());
     }
     return stars;
 }

@@ -58,6 +58,7 @@ struct UExhibition {
            SweepBotNum, TourBusCDEndTime, SpeedUpPower, LastSpeedUpTime, GoldX2CDEndTime, RepairTableCDEndTime,
            RoomList, DigShop, WuNiuRoom, TigerRoom, BuildingSkins, QuestRecord, VillTaskRecord, fountainProduceGold,
            StarNum, PSpecialGiftDate, Villa)
+    COUNTS(Gold, diamond, Exp, fountainProduceGold, StarNum, SpeedUpPower)
 
     // Balances stay between 0 and the largest int. A negative amount pays, and takes all there is when short.
     void AddCoin(int added, int type = kPlainGold);

@@ -14,6 +14,7 @@
 #include "hall/thieves/thief_states.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/skeleton.h"
+#include "platform/core/math.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider_2d.h"
 
@@ -38,7 +39,7 @@ std::vector<Ref<ExhibitionTableCtrl>> ThiefCtrl::TemptingTables(int expand) {
 }
 
 int ThiefCtrl::TargetAmount() {
-    return ConfigInt(Const::KEY_THIEF_TARGET_STEAL_MULTIPE) * Hall().GetStars();
+    return SaturatedProduct(ConfigInt(Const::KEY_THIEF_TARGET_STEAL_MULTIPE), Hall().GetStars());
 }
 
 void ThiefCtrl::OnCreate() {

@@ -129,6 +129,8 @@ constexpr FieldType Describe() {
         static_assert(isRecord, "this type cannot be a field: see FieldKind");
         type.kind = FieldKind::Record;
         type.listFields = [](void* record, FieldList& fields) { Cast<T>(record).ListFields(fields); };
+        if constexpr (requires(T& record, FieldList& list) { record.ListCounts(list); })
+            type.listCounts = [](void* record, FieldList& fields) { Cast<T>(record).ListCounts(fields); };
         if constexpr (requires(T& record) { record.OnRead(); })
             type.onRead = [](void* record) { Cast<T>(record).OnRead(); };
     }

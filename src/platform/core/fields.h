@@ -27,6 +27,14 @@
         listOfFields.Add(#__VA_ARGS__, __VA_ARGS__); \
     }
 
+/// Names, beside `FIELDS`, the numbers of a record that can never be below 0, such as a balance. Reading a negative one
+/// takes it as 0.
+#define COUNTS(...)                                  \
+    template <class List>                            \
+    void ListCounts(List& listOfFields) {            \
+        listOfFields.Add(#__VA_ARGS__, __VA_ARGS__); \
+    }
+
 namespace Quorvane {
 
 enum class FieldKind {
@@ -70,8 +78,9 @@ struct FieldType {
     const EnumNames& (*enumNames)();
     void (*parse)(void* value, std::string_view text);
     void (*listFields)(void* record, FieldList& fields);
-    void (*onRead)(void* record);         ///< Set for a record that has `OnRead()`.
-    Field (*sharedRecord)(void* pointer); ///< Its address is null when the pointer is.
+    void (*listCounts)(void* record, FieldList& fields); ///< Set for a record that has `COUNTS`.
+    void (*onRead)(void* record);                        ///< Set for a record that has `OnRead()`.
+    Field (*sharedRecord)(void* pointer);                ///< Its address is null when the pointer is.
     Field (*newRecord)(std::shared_ptr<void>& owner, void* pointerToSet);
     size_t (*size)(void* list);
     void (*resize)(void* list, size_t size);

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace Quorvane {
 namespace {
@@ -110,7 +113,7 @@ class Reader {
 public:
     explicit Reader(std::vector<std::string>* problems) : problems_(problems) {}
 
-    /// False when the value is of the wrong type.
+    /// False when the value is of the wrong type. A number that does not fit its field is brought into it.
     bool Read(const Json& json, Field field) {
         switch (field.type->kind) {
         case FieldKind::Bool:
@@ -121,7 +124,7 @@ public:
         case FieldKind::Long:
             return ReadWhole<std::int64_t>(json, field);
         case FieldKind::Float:
-            return Take<float>(Fits<float>(json), json, field);
+            return ReadFloat(json, field);
         case FieldKind::Double:
             return Take<double>(json.is_number(), json, field);
         case FieldKind::String:
@@ -156,13 +159,65 @@ private:
         return value >= static_cast<double>(Limits::lowest()) && value < static_cast<double>(Limits::max()) + 1;
     }
 
+    /// The nearest whole number of the type; whole numbers of JSON are compared exactly, beyond what a double holds.
     template <class Whole>
-    static bool ReadWhole(const Json& json, Field field) {
-        if (!Fits<Whole>(json) || std::trunc(json.get<double>()) != json.get<double>())
+    static Whole NearestWhole(const Json& json) {
+        using Limits = std::numeric_limits<Whole>;
+        if (json.is_number_unsigned())
+            return static_cast<Whole>(std::min<std::uint64_t>(json.get<std::uint64_t>(), Limits::max()));
+        if (json.is_number_integer())
+            return static_cast<Whole>(std::clamp<std::int64_t>(json.get<std::int64_t>(), Limits::min(), Limits::max()));
+        const double value = std::round(json.get<double>());
+        if (value >= static_cast<double>(Limits::max()))
+            return Limits::max();
+        return value <= static_cast<double>(Limits::min()) ? Limits::min() : static_cast<Whole>(value);
+    }
+
+    template <class Whole>
+    bool ReadWhole(const Json& json, Field field) {
+        if (!json.is_number())
             return false;
-        const auto value = json.get<Whole>();
+        const Whole value = NearestWhole<Whole>(json);
+        if (json != Json(value))
+            Report(fmt::format("does not fit: {} taken as {}", json.dump(), value));
         std::memcpy(field.address, &value, sizeof value);
         return true;
+    }
+
+    bool ReadFloat(const Json& json, Field field) {
+        if (!json.is_number())
+            return false;
+        constexpr double kLargest = std::numeric_limits<float>::max();
+        const double value = json.get<double>();
+        field.As<float>() = static_cast<float>(std::clamp(value, -kLargest, kLargest));
+        if (std::abs(value) > kLargest)
+            Report(fmt::format("does not fit: {} taken as {}", json.dump(), field.As<float>()));
+        return true;
+    }
+
+    /// A count below 0 can only have come from outside the game.
+    void TakeNegativeCountsAsZero(Field record) {
+        FieldList counts;
+        record.type->listCounts(record.address, counts);
+        for (const NamedField& count : counts) {
+            path_.emplace_back(count.name);
+            if (SetToZeroIfNegative(count))
+                Report("is below 0: taken as 0");
+            path_.pop_back();
+        }
+    }
+
+    static bool SetToZeroIfNegative(Field number) {
+        switch (number.type->kind) {
+        case FieldKind::Int:
+            return std::exchange(number.As<int>(), std::max(number.As<int>(), 0)) < 0;
+        case FieldKind::Long:
+            return std::exchange(number.As<std::int64_t>(), std::max<std::int64_t>(number.As<std::int64_t>(), 0)) < 0;
+        case FieldKind::Float:
+            return std::exchange(number.As<float>(), std::max(number.As<float>(), 0.0f)) < 0;
+        default:
+            throw std::logic_error("only a number can be a count");
+        }
     }
 
     bool ReadRecord(const Json& json, Field record) {
@@ -178,6 +233,8 @@ private:
                 Report("has the wrong type");
             path_.pop_back();
         }
+        if (record.type->listCounts)
+            TakeNegativeCountsAsZero(record);
         return true;
     }
 

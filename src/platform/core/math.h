@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 // Space is left-handed: x right, y up, z into the screen. Angles are in degrees.
 namespace Quorvane {
@@ -19,6 +21,25 @@ inline constexpr Vec3 kRight{1, 0, 0};
 inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
 inline constexpr Quat kNoRotation{1, 0, 0, 0};
+
+/// A whole number brought within the ends of int.
+constexpr int SaturatedInt(std::int64_t value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
+}
+
+// Counts may be as large as an int holds, so arithmetic on them stops at its ends where it would overflow.
+constexpr int SaturatedSum(int left, int right) {
+    return SaturatedInt(std::int64_t{left} + right);
+}
+constexpr int SaturatedProduct(int left, int right) {
+    return SaturatedInt(std::int64_t{left} * right);
+}
+/// The whole part of a real number, brought within the ends of int.
+inline int TruncatedInt(double value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp(std::trunc(value), double{Limits::min()}, double{Limits::max()}));
+}
 
 /// Red, green, blue and opacity, each from 0 to 1, not premultiplied.
 struct Color {

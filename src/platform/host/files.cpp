@@ -51,11 +51,11 @@ void WriteAtomically(const fs::path& file, std::string_view bytes) {
     OpenFile(FolderOf(file), O_RDONLY | O_DIRECTORY).Sync();
 }
 
-fs::path MoveAside(const fs::path& file) {
+fs::path KeepAside(const fs::path& file, std::string_view bytes) {
     for (int number = 1;; ++number) {
         const fs::path aside = fmt::format("{}.damaged-{}", file.string(), number);
         if (!fs::exists(aside)) {
-            fs::rename(file, aside);
+            WriteAtomically(aside, bytes);
             return aside;
         }
     }

@@ -18,8 +18,9 @@ void Append(const std::filesystem::path& file, std::string_view bytes);
 /// Whenever the process or the machine stops, the file holds either the old bytes or the new ones, whole.
 void WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-/// Renames a damaged file to a name that nothing has yet, and returns that name.
-std::filesystem::path MoveAside(const std::filesystem::path& file);
+/// Writes the bytes of a damaged file, as they were read, under a name beside it that nothing has yet, and returns that
+/// name. The file itself is left for the caller to replace.
+std::filesystem::path KeepAside(const std::filesystem::path& file, std::string_view bytes);
 
 /// Joins a name that came from outside to a folder. Nothing when it is empty, absolute or could lead out of the folder.
 std::optional<std::filesystem::path> Inside(const std::filesystem::path& folder, std::string_view name);

@@ -10,9 +10,11 @@ namespace Quorvane {
 void Preferences::Open(std::filesystem::path file) {
     file_ = std::move(file);
     values_.clear();
-    const auto stored = nlohmann::json::parse(Files::ReadIfPresent(file_).value_or("{}"), nullptr, false);
+    damagedAndUnsaved_ = false;
+    const std::string text = Files::ReadIfPresent(file_).value_or("{}");
+    const auto stored = nlohmann::json::parse(text, nullptr, false);
     if (!stored.is_object()) {
-        Log::Warning("The preferences are damaged; they were moved to {}", Files::MoveAside(file_).string());
+        KeepDamagedFile(text);
         return;
     }
     for (const auto& [key, value] : stored.items()) {
@@ -22,6 +24,19 @@ void Preferences::Open(std::filesystem::path file) {
             values_[key] = value.get<float>();
         else if (value.is_string())
             values_[key] = value.get<std::string>();
+    }
+}
+
+void Preferences::KeepDamagedFile(std::string_view text) {
+    try {
+        Log::Warning("The preferences are damaged; they were kept as {}", Files::KeepAside(file_, text).string());
+        // Defaults take the damaged file's place, even if nothing changes them.
+        unsaved_ = true;
+    } catch (const std::system_error& error) {
+        // Where the damaged file cannot be copied, it is the only copy there is.
+        Log::Error("The preferences are damaged and cannot be kept aside, so none are saved: {}", error.what());
+        damagedAndUnsaved_ = true;
+        StopSaving();
     }
 }
 

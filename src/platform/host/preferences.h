@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace Quorvane {
@@ -11,8 +12,13 @@ namespace Quorvane {
 /// The host saves changes at the end of the frame, so calling Save is needed only just before a sudden end.
 class Preferences {
 public:
-    /// Reads the file and saves there from now on. A damaged file is moved aside.
+    /// Reads the file and saves there from now on. A damaged file is kept aside, and the values start empty. Where it
+    /// cannot be kept, nothing is saved in this run.
     void Open(std::filesystem::path file);
+    /// Whether the file was damaged and could not be kept aside, so that nothing is saved.
+    bool IsDamagedAndUnsaved() const { return damagedAndUnsaved_; }
+    /// Leaves the file as it is from now on; the values still change for this run.
+    void StopSaving() { file_.clear(); }
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
@@ -38,10 +44,12 @@ private:
         return value ? *value : fallback;
     }
     void Set(std::string_view key, Value value);
+    void KeepDamagedFile(std::string_view text);
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool unsaved_ = false;
+    bool damagedAndUnsaved_ = false;
 };
 
 } // namespace Quorvane

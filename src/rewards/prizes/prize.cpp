@@ -10,6 +10,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/util.h"
 #include "hall/exhibition_proxy.h"
+#include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "platform/ui/image.h"
@@ -20,8 +21,7 @@ namespace {
 constexpr const char* kUnknownKind = "表格没有配置相关奖励类型";
 
 int Multiplied(const PWeightRew& prize, int count) {
-    const std::int64_t multiplier = prize.item_type == PWeightRew::kGold ? Hall().GetStars() : 1;
-    return static_cast<int>(std::min<std::int64_t>(multiplier * count, std::numeric_limits<int>::max()));
+    return SaturatedProduct(prize.item_type == PWeightRew::kGold ? Hall().GetStars() : 1, count);
 }
 
 const char* AtlasOf(const PWeightRew& prize) {

@@ -55,6 +55,7 @@ struct UGiftDate {
     std::vector<std::shared_ptr<UItemDate>> giftDate;
 
     FIELDS(time, key, pickUpCount, dropCount, freeCount, giftDate)
+    COUNTS(pickUpCount, dropCount, freeCount)
 };
 
 } // namespace Quorvane

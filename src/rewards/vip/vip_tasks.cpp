@@ -1,11 +1,10 @@
 #include "rewards/vip/vip_tasks.h"
 
-#include <limits>
-
 #include "channel/event_tracking.h"
 #include "foundation/save/user_manager.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/util/util.h"
+#include "platform/core/math.h"
 #include "platform/core/text.h"
 #include "rewards/vip/vip_system_proxy.h"
 
@@ -63,8 +62,7 @@ void VipSystemHandle::Check(int added) {
 }
 
 int VipSystemHandle::ProgressAfter(const UVipSystem& task, int added) const {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{task.Progress} + added,
-                                                     std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return SaturatedSum(task.Progress, added);
 }
 
 void VipSystemHandle::MissionFinish(UVipSystem& mission) {

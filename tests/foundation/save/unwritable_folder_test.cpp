@@ -17,15 +17,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// While it lives, this thread obeys the permissions of files also when it runs as root: it lays aside the capability
-/// that lets root write anywhere, and takes it up again at the end. The game's frames run on this thread, and a
-/// thread that it starts meanwhile inherits the same.
+/// While it lives, this thread obeys the permissions of files also when it runs as root: it lays aside the capabilities
+/// that let root read and write anywhere, and takes them up again at the end. The game's frames run on this thread, and
+/// a thread that it starts meanwhile inherits the same.
 class ObeyingPermissions {
 public:
     ObeyingPermissions() {
         Exchange(SYS_capget, saved_);
         Capabilities lowered = saved_;
-        lowered[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            lowered[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
         Exchange(SYS_capset, lowered);
     }
     ~ObeyingPermissions() { Exchange(SYS_capset, saved_); }
@@ -46,13 +47,32 @@ private:
     Capabilities saved_{};
 };
 
+constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
 /// The game on a data folder that already holds the middle save, and where nothing more can be written.
 class UnwritableFolder : public GameTest {
 protected:
-    UnwritableFolder() {
+    UnwritableFolder() { Load(); }
+
+    /// The middle save afresh, and what the folder holds before the game starts on it.
+    void Load() {
         Play("now 2027-02-01T10:00\nload ../saves/middle");
+        TakeStock();
+    }
+
+    void TakeStock() {
+        before.clear();
         for (const fs::directory_entry& file : fs::directory_iterator(data.Path()))
             before[file.path()] = Files::Read(file.path());
+    }
+
+    /// Takes the permission away from the folder and all its files, or gives it back.
+    void AllowWriting(bool allowed) const {
+        const fs::perm_options change = allowed ? fs::perm_options::add : fs::perm_options::remove;
+        const fs::perms perms = allowed ? fs::perms::owner_write : kWrite;
+        for (const auto& [file, bytes] : before)
+            fs::permissions(file, perms, change);
+        fs::permissions(data.Path(), perms, change);
     }
 
     /// Plays from the start, as far as a close: the player must be told with the message, and can play on.
@@ -80,17 +100,53 @@ protected:
 };
 
 TEST_F(UnwritableFolder, ReadOnlyIsToldAndPlaysWithoutTouchingTheSave) {
-    constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    for (const auto& [file, bytes] : before)
-        fs::permissions(file, kWrite, fs::perm_options::remove);
-    fs::permissions(data.Path(), kWrite, fs::perm_options::remove);
+    AllowWriting(false);
     {
         const ObeyingPermissions likeAUser;
         PlayTold("存档文件夹不允许写入*");
     }
-    fs::permissions(data.Path(), fs::perms::owner_write, fs::perm_options::add);
+    AllowWriting(true);
     ExpectTheSaveAsItWas();
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(data.Path())), std::ssize(before)) << "nothing is added";
+}
+
+// A damaged file there cannot be kept aside, so it is left as the only copy, and the game plays on with defaults.
+TEST_F(UnwritableFolder, ADamagedFileInItIsToldAndPlaysWithoutTouchingIt) {
+    const struct {
+        const char* file;
+        const char* told;
+    } cases[] = {
+        {"player.dt", "存档已损坏，文件夹又不允许写入*"},
+        {"preferences.json", "设置文件已损坏且无法写入*"},
+    };
+    for (const auto& [file, told] : cases) {
+        SCOPED_TRACE(file);
+        Load();
+        Files::Write(data / file, "{\"damaged");
+        TakeStock();
+        AllowWriting(false);
+        {
+            const ObeyingPermissions likeAUser;
+            PlayTold(told);
+        }
+        AllowWriting(true);
+        ExpectTheSaveAsItWas();
+        EXPECT_EQ(std::ranges::distance(fs::directory_iterator(data.Path())), std::ssize(before)) << "nothing is added";
+    }
+}
+
+// A save that is there but cannot be read may be whole: the game plays a new one beside it and saves nothing.
+TEST_F(UnwritableFolder, AnUnreadableSaveIsToldAndNeitherReplacedNorKeptAside) {
+    const fs::perms kRead = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(data / "player.dt", kRead, fs::perm_options::remove);
+    {
+        const ObeyingPermissions likeAUser;
+        PlayTold("存档无法打开*");
+    }
+    fs::permissions(data / "player.dt", fs::perms::owner_read, fs::perm_options::add);
+    ExpectTheSaveAsItWas();
+    for (const char* made : {"player.dt.damaged-1", "player.dt.tmp"})
+        EXPECT_FALSE(fs::exists(data / made)) << made;
 }
 
 // Every file that the game writes leads to a device that is always full.

@@ -103,11 +103,15 @@ TEST_F(Saving, ANewGameIsWrittenAtOnceAndRestartsTheGuide) {
 TEST_F(Saving, AnOddSaveIsPlayedAsFarAsItMakesSense) {
     LogCapture log;
     Service<Preferences>().SetInt(GuideFlagKey(3), 1);
-    StartFrom(R"({"Future":1, "LastLogoutTime":1234, "CurrentExhibition":{"ProtoId":9, "Gold":55, "Level":"high",
+    const std::string odd =
+        R"({"Future":1, "LastLogoutTime":1234, "CurrentExhibition":{"ProtoId":9, "Gold":55, "Level":"high",
         "TicketLevel":40, "BuildingSkins":[{"ProtoId":77}], "Villa":{"FishInfoList":[{"ID":77}]},
         "RoomList":[null, {"ProtoId":77}, {"ProtoId":5, "TableList":[{"ProtoId":77}, {"ProtoId":7, "Level":2}]}]},
-        "NewVipSystemBook":{"Id":1, "CurrentLevel":99, "VipSyetemList":[{"Id":77}, {"Id":2}]}})");
+        "NewVipSystemBook":{"Id":1, "CurrentLevel":99, "VipSyetemList":[{"Id":77}, {"Id":2}]}})";
+    StartFrom(odd);
 
+    EXPECT_EQ(Files::Read(UserManager::Instance().DamagedSave), odd) << "what was not taken is kept";
+    EXPECT_THAT(UserManager::Instance().StartNotice(), testing::StartsWith("存档有些内容无法读取"));
     EXPECT_EQ(std::tuple(Hall().Gold, Hall().Level, Hall().TicketLevel), std::tuple(55, 1, 2));
     EXPECT_EQ(Player().SawTableLevel, 1);
     EXPECT_EQ(Hall().RoomList.size(), 1u);
@@ -123,13 +127,13 @@ TEST_F(Saving, AnOddSaveIsPlayedAsFarAsItMakesSense) {
 TEST_F(Saving, ASaveThatCannotBePlayedIsKeptAsideAndANewGameBegins) {
     LogCapture log;
     std::map<std::filesystem::path, std::string> kept;
-    for (const char* damaged : {R"({"CurrentExhibition":{"Gol)", "[1]", "{}"}) {
+    for (const char* damaged : {R"({"CurrentExhibition":{"Gol)", "[1]", "{}", ""}) {
         UserManager::DeleteInstance();
         StartFrom(damaged);
         EXPECT_EQ(Stored().CurrentExhibition.Gold, 70) << damaged;
         kept[UserManager::Instance().DamagedSave] = damaged;
     }
-    EXPECT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept.size(), 4u);
     for (const auto& [path, text] : kept)
         EXPECT_EQ(Files::Read(path), text);
 }

@@ -1,6 +1,7 @@
 #include "foundation/save/user_manager.h"
 #include "fuzz/targets/fuzz_targets.h"
 #include "platform/core/json.h"
+#include "platform/core/text.h"
 
 namespace Quorvane::Fuzz {
 
@@ -12,17 +13,18 @@ void Save(std::string_view input) {
     } catch (const std::runtime_error&) {
         return;
     }
-    if (!player)
-        return;
 
     const std::string written = ToJson(*player);
     std::unique_ptr<UPlayer> again;
+    std::vector<std::string> problems;
     try {
-        again = UserManager::ReadSave(written);
+        again = UserManager::ReadSave(written, &problems);
     } catch (const std::runtime_error& error) {
         throw Finding(fmt::format("an accepted save, once written, is refused: {}", error.what()));
     }
-    if (!again || ToJson(*again) != written)
+    if (!problems.empty())
+        throw Finding(fmt::format("an accepted save, once written, is not taken whole: {}", Join(problems, "; ")));
+    if (ToJson(*again) != written)
         throw Finding("an accepted save, once written, reads back otherwise");
 }
 

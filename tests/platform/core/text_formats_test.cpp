@@ -49,6 +49,14 @@ struct Shelf {
     FIELDS(level, label)
 };
 
+struct Till {
+    int coins = 0;
+    std::int64_t since = 0;
+    float change = 0;
+    FIELDS(coins, since, change)
+    COUNTS(coins, change)
+};
+
 struct Store {
     std::int64_t openedAt = 0;
     float share = 0;
@@ -70,12 +78,38 @@ TEST(Json, WritesMembersInOrderAndAnAbsentRecordAsADefaultOne) {
 TEST(Json, PassesOverWhatDoesNotFit) {
     Store store;
     std::vector<std::string> problems;
-    FromJson(R"({"extra":1,"share":"x","shelves":[null,{"level":1e12,"label":"kept"}]})", store, &problems);
+    FromJson(R"({"extra":1,"share":"x","shelves":[null,{"level":"2","label":"kept"}]})", store, &problems);
     EXPECT_EQ(ToJson(store.shelves), R"([{"level":1,"label":"kept"}])");
     EXPECT_THAT(problems, testing::ElementsAre("extra is no field", "share has the wrong type",
                                                "shelves.0 has the wrong type", "shelves.1.level has the wrong type"));
     EXPECT_THROW(FromJson("[]", store), JsonError);
     EXPECT_THROW(FromJson(R"({"share":)", store), JsonError);
+}
+
+// A number is of the right type, only too large or not whole for its field: it is brought into it, and a count that
+// is below 0 is taken as 0, all noted.
+TEST(Json, BringsANumberIntoItsField) {
+    const struct {
+        const char* text;
+        const char* read;
+        size_t problems;
+    } cases[] = {
+        {R"({"coins":44680,"since":-3,"change":0.5})", R"({"coins":44680,"since":-3,"change":0.5})", 0},
+        {R"({"coins":44680.0})", R"({"coins":44680,"since":0,"change":0})", 0},
+        {R"({"coins":44680.5,"since":1.4})", R"({"coins":44681,"since":1,"change":0})", 2},
+        {R"({"coins":2147483648,"since":9223372036854775808})",
+         R"({"coins":2147483647,"since":9223372036854775807,"change":0})", 2},
+        {R"({"coins":1e30,"since":-1e30,"change":1e300})",
+         R"({"coins":2147483647,"since":-9223372036854775808,"change":3.4028235e+38})", 3},
+        {R"({"coins":-5000,"change":-1e300})", R"({"coins":0,"since":0,"change":0})", 3},
+    };
+    for (const auto& [text, read, problemCount] : cases) {
+        Till till;
+        std::vector<std::string> problems;
+        FromJson(text, till, &problems);
+        EXPECT_EQ(ToJson(till), read) << text;
+        EXPECT_EQ(problems.size(), problemCount) << text << "\n" << Join(problems, "\n");
+    }
 }
 
 using Clocks = WorldTest;

@@ -16,6 +16,7 @@
 #include "hall/exhibition_proxy.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/tween.h"
+#include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/template.h"
@@ -206,7 +207,7 @@ void UI_PolishingLogic::OnShouChuBtnClick() {
     UIHelper::PlayVFX(goldRain, kSaleSeconds, Bind(this, &UI_PolishingLogic::OnWanChengBtnClick));
 
     // This sale goes unreported: it counts for no quest.
-    Hall().Gold += static_cast<int>(SellPrice);
+    Hall().Gold = SaturatedSum(Hall().Gold, static_cast<int>(SellPrice));
     MarkSaveChanged();
     SendNotification(BOOTH_CLOSE);
 }
