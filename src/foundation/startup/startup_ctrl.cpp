@@ -34,6 +34,7 @@ constexpr float finishedProgress = 0.6f;
 constexpr float kPreloadShare = 0.2f;
 constexpr const char* kEnteringText = "正在进入游戏……";
 constexpr const char* kDamagedFileText = "游戏无法启动：文件“{0}”缺失或已损坏。";
+constexpr const char* kKeptPreferencesText = "设置文件已损坏，原样另存为\n{0}\n设置和新手引导从头开始。";
 constexpr const char* kUnsavedPreferencesText = "设置文件已损坏且无法写入，\n这次改动的设置不会保存。";
 constexpr const char* kHaltedText = "游戏无法启动，请重新安装后再试。";
 
@@ -154,7 +155,10 @@ void StartupCtrl::TellOfDamagedFiles() {
     std::vector<std::string> notices;
     if (std::string notice = UserManager::Instance().StartNotice(); !notice.empty())
         notices.push_back(std::move(notice));
-    if (Service<Preferences>().IsDamagedAndUnsaved())
+    const Preferences& preferences = Service<Preferences>();
+    if (!preferences.KeptAsideAs().empty())
+        notices.push_back(Format(kKeptPreferencesText, preferences.KeptAsideAs().filename().string()));
+    if (preferences.IsDamagedAndUnsaved())
         notices.emplace_back(kUnsavedPreferencesText);
     if (!notices.empty())
         UIHelper::ShowMessage(Join(notices, "\n"));

@@ -11,6 +11,7 @@ void Preferences::Open(std::filesystem::path file) {
     file_ = std::move(file);
     values_.clear();
     damagedAndUnsaved_ = false;
+    keptAside_.clear();
     const std::string text = Files::ReadIfPresent(file_).value_or("{}");
     const auto stored = nlohmann::json::parse(text, nullptr, false);
     if (!stored.is_object()) {
@@ -29,7 +30,8 @@ void Preferences::Open(std::filesystem::path file) {
 
 void Preferences::KeepDamagedFile(std::string_view text) {
     try {
-        Log::Warning("The preferences are damaged; they were kept as {}", Files::KeepAside(file_, text).string());
+        keptAside_ = Files::KeepAside(file_, text);
+        Log::Warning("The preferences are damaged; they were kept as {}", keptAside_.string());
         // Defaults take the damaged file's place, even if nothing changes them.
         unsaved_ = true;
     } catch (const std::system_error& error) {

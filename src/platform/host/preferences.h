@@ -17,6 +17,8 @@ public:
     void Open(std::filesystem::path file);
     /// Whether the file was damaged and could not be kept aside, so that nothing is saved.
     bool IsDamagedAndUnsaved() const { return damagedAndUnsaved_; }
+    /// Where a damaged file was kept aside in this run; empty when it was not damaged or could not be kept.
+    const std::filesystem::path& KeptAsideAs() const { return keptAside_; }
     /// Leaves the file as it is from now on; the values still change for this run.
     void StopSaving() { file_.clear(); }
 
@@ -47,6 +49,7 @@ private:
     void KeepDamagedFile(std::string_view text);
 
     std::filesystem::path file_;
+    std::filesystem::path keptAside_;
     std::map<std::string, Value, std::less<>> values_;
     bool unsaved_ = false;
     bool damagedAndUnsaved_ = false;

@@ -171,6 +171,15 @@ TEST_F(Startup, ADamagedSaveIsKeptAndThePlayerIsTold) {
     EXPECT_EQ(Files::Read(home / "player.dt.damaged-1"), "{\"Id\":");
 }
 
+TEST_F(Startup, DamagedPreferencesAreKeptAndThePlayerIsTold) {
+    const LogCapture log;
+    Files::Write(home / "preferences.json", "[\"guide\"");
+    Play(
+        "hall\nexpect-text MessageWnd/m_Message *preferences.json.damaged-1*\ntap MessageWnd/m_Confirm\nexpect-hidden "
+        "MessageWnd");
+    EXPECT_EQ(Files::Read(home / "preferences.json.damaged-1"), "[\"guide\"");
+}
+
 /// A content server on loopback, which at first offers just what the package has.
 class Update : public Startup {
 protected:
