@@ -1,8 +1,10 @@
+#include <optional>
 #include <set>
 
 #include "activity_halls/common/collection.h"
 #include "activity_halls/five_bull/wu_niu_lib_proxy.h"
 #include "drive/targets.h"
+#include "foundation/const.h"
 #include "foundation/save/user_manager.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_manager.h"
@@ -155,6 +157,25 @@ TEST_F(BoothPlay, LeavingAWaitingSawPutsItToRest) {
     EXPECT_TRUE(carrier.IsEnabled());
     Play("tap SliceGapWnd/m_btnBuy");
     EXPECT_FALSE(carrier.IsEnabled());
+}
+
+// The carrier follows the finger's way, however many frames that way took.
+TEST_F(BoothPlay, TheGapSawRisesAsFarForTheSameDragAtAnyFrameRate) {
+    std::optional<float> quickRise;
+    for (const int fps : {60, 10}) {
+        SCOPED_TRACE(fps);
+        Play("enter-booth 1\ntap-stone plain\nwait 2");
+        const Node& carrier = Booth().pBoothCtrl->pGapElectricSawCtrl->goJMJ->GetNode();
+        const float before = carrier.Position().y;
+        driver.SetFrameLength(1.0 / fps);
+        Play("drag 540 600 540 660 0.5");
+        driver.SetFrameLength(1.0 / Const::NORMAL_FRAMERATE);
+        const float rise = carrier.Position().y - before;
+        quickRise = quickRise.value_or(rise);
+        EXPECT_GT(rise, 0);
+        EXPECT_NEAR(rise, *quickRise, 0.2f * *quickRise);
+        SendNotification(BOOTH_CLOSE);
+    }
 }
 
 TEST_F(BoothPlay, OnceTheCurtainIsDownTheCameraSeesItAndNothingBehind) {

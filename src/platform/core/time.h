@@ -51,6 +51,11 @@ private:
 /// All in seconds.
 namespace Time {
 
+/// The frame length that the rules moving a thing by a finger's movement in one frame were tuned at. That movement
+/// already grows with the frame's length, so multiplying it by the frame's length too would make a slow machine's drag
+/// go further for the same way of the finger.
+inline constexpr float kFingerFrame = 1.0f / 60;
+
 /// This frame's length in game time.
 inline float Delta() {
     return Service<Clock>().delta;

@@ -42,7 +42,7 @@ void JmjItemCtrl::Update() {
 
     // Both heights come through the camera, so that its rounding cannot creep a held saw along.
     const Vec3 onScreen = currentCamera->WorldToScreen(GetNode().Position());
-    const Vec3 step(MeanFingerMovement() * Sensitivity * Time::Delta(), 0);
+    const Vec3 step(MeanFingerMovement() * Sensitivity * Time::kFingerFrame, 0);
     const float rise = currentCamera->ScreenToWorld(onScreen + step).y - currentCamera->ScreenToWorld(onScreen).y;
     if (rise > 0 || !LockForward)
         GetNode().SetPosition(GetNode().Position() + kUp * rise);

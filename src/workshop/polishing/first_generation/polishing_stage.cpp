@@ -111,7 +111,7 @@ void CPolishIng::OnFingerHeld(const Finger& finger) {
 
 void CPolishIng::MouseTrack(const Finger& finger) {
     MoveUnderScreenPoint(*tsTorchRoot, finger.position + kGrinderOffset);
-    tsTorchSelf->RotateLocal(kRight, finger.Delta().y * kAxisPerScreenUnit * kWheelTiltSpeed * Time::Delta());
+    tsTorchSelf->RotateLocal(kRight, finger.Delta().y * kAxisPerScreenUnit * kWheelTiltSpeed * Time::kFingerFrame);
 }
 
 void CPolishIng::ShowProgress(float progress) {
