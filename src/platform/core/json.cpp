@@ -113,8 +113,13 @@ class Reader {
 public:
     explicit Reader(std::vector<std::string>* problems) : problems_(problems) {}
 
-    /// False when the value is of the wrong type. A number that does not fit its field is brought into it.
+    /// False when the value is of the wrong type. A number that does not fit its field is brought into it, and one
+    /// written as text, as a hand that edits a file may, is read as that number.
     bool Read(const Json& json, Field field) {
+        if (const std::optional<Json> number = NumberWrittenAsText(json, field.type->kind)) {
+            Report(fmt::format("is a number written as text: {} taken as {}", json.dump(), number->dump()));
+            return Read(*number, field);
+        }
         switch (field.type->kind) {
         case FieldKind::Bool:
             return Take<bool>(json.is_boolean(), json, field);
@@ -148,6 +153,15 @@ private:
         if (fits)
             field.As<T>() = json.get<T>();
         return fits;
+    }
+
+    static std::optional<Json> NumberWrittenAsText(const Json& json, FieldKind kind) {
+        const bool numeric = kind == FieldKind::Int || kind == FieldKind::Enum || kind == FieldKind::Long ||
+                             kind == FieldKind::Float || kind == FieldKind::Double;
+        if (!numeric || !json.is_string())
+            return std::nullopt;
+        Json number = Json::parse(json.get_ref<const std::string&>(), nullptr, false);
+        return number.is_number() ? std::optional(std::move(number)) : std::nullopt;
     }
 
     template <class Number>

@@ -53,7 +53,7 @@ TEST_F(EditedSave, ANumberOutOfItsFieldIsBroughtIntoItAndTheSaveKeptAsideAndTold
         const char* gold;
         int read;
     } cases[] = {
-        {"\"44680\"", 0}, {"1e30", INT_MAX}, {"2147483648", INT_MAX}, {"44680.5", 44681}, {"-5000", 0},
+        {"\"44680\"", 44680}, {"1e30", INT_MAX}, {"2147483648", INT_MAX}, {"44680.5", 44681}, {"-5000", 0},
     };
     const LogCapture log;
     for (const auto& [gold, read] : cases) {

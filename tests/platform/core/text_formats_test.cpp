@@ -78,7 +78,7 @@ TEST(Json, WritesMembersInOrderAndAnAbsentRecordAsADefaultOne) {
 TEST(Json, PassesOverWhatDoesNotFit) {
     Store store;
     std::vector<std::string> problems;
-    FromJson(R"({"extra":1,"share":"x","shelves":[null,{"level":"2","label":"kept"}]})", store, &problems);
+    FromJson(R"({"extra":1,"share":"x","shelves":[null,{"level":"two","label":"kept"}]})", store, &problems);
     EXPECT_EQ(ToJson(store.shelves), R"([{"level":1,"label":"kept"}])");
     EXPECT_THAT(problems, testing::ElementsAre("extra is no field", "share has the wrong type",
                                                "shelves.0 has the wrong type", "shelves.1.level has the wrong type"));
@@ -87,7 +87,7 @@ TEST(Json, PassesOverWhatDoesNotFit) {
 }
 
 // A number is of the right type, only too large or not whole for its field: it is brought into it, and a count that
-// is below 0 is taken as 0, all noted.
+// is below 0 is taken as 0; a number written as text is read as that number; all noted.
 TEST(Json, BringsANumberIntoItsField) {
     const struct {
         const char* text;
@@ -102,6 +102,9 @@ TEST(Json, BringsANumberIntoItsField) {
         {R"({"coins":1e30,"since":-1e30,"change":1e300})",
          R"({"coins":2147483647,"since":-9223372036854775808,"change":3.4028235e+38})", 3},
         {R"({"coins":-5000,"change":-1e300})", R"({"coins":0,"since":0,"change":0})", 3},
+        {R"({"coins":"44680","since":" 7 ","change":"0.5"})", R"({"coins":44680,"since":7,"change":0.5})", 3},
+        {R"({"coins":"44680.5"})", R"({"coins":44681,"since":0,"change":0})", 2},
+        {R"({"coins":"many","since":"7x"})", R"({"coins":0,"since":0,"change":0})", 2},
     };
     for (const auto& [text, read, problemCount] : cases) {
         Till till;
