@@ -78,6 +78,17 @@ protected:
     PackageCopy package;
     const fs::path home = data / "home/.local/quorvane";
     const fs::path resources = home / "PersistentData/Resources";
+
+    /// Starts on a damaged copy of the file: the game keeps it aside as it was, and the player is told where.
+    void ExpectKeptAsideAndTold(const std::string& file, const std::string& bytes) {
+        const LogCapture log;
+        Files::Write(home / file, bytes);
+        Play(
+            fmt::format("hall\nexpect-text MessageWnd/m_Message *{}.damaged-1*\ntap MessageWnd/m_Confirm\n"
+                        "expect-hidden MessageWnd",
+                        file));
+        EXPECT_EQ(Files::Read(home / (file + ".damaged-1")), bytes);
+    }
 };
 
 TEST_F(Startup, AnArchivedPackIsUnpackedOnceAndNeedsItsPassword) {
@@ -163,21 +174,11 @@ TEST_F(Startup, TheLobbyWaitsForTheCommonAtlasesAndOnceForEachJadeAtlasOfTheSave
 }
 
 TEST_F(Startup, ADamagedSaveIsKeptAndThePlayerIsTold) {
-    const LogCapture log;
-    Files::Write(home / "player.dt", "{\"Id\":");
-    Play(
-        "hall\nexpect-text MessageWnd/m_Message *player.dt.damaged-1*\ntap MessageWnd/m_Confirm\nexpect-hidden "
-        "MessageWnd");
-    EXPECT_EQ(Files::Read(home / "player.dt.damaged-1"), "{\"Id\":");
+    ExpectKeptAsideAndTold("player.dt", "{\"Id\":");
 }
 
 TEST_F(Startup, DamagedPreferencesAreKeptAndThePlayerIsTold) {
-    const LogCapture log;
-    Files::Write(home / "preferences.json", "[\"guide\"");
-    Play(
-        "hall\nexpect-text MessageWnd/m_Message *preferences.json.damaged-1*\ntap MessageWnd/m_Confirm\nexpect-hidden "
-        "MessageWnd");
-    EXPECT_EQ(Files::Read(home / "preferences.json.damaged-1"), "[\"guide\"");
+    ExpectKeptAsideAndTold("preferences.json", "[\"guide\"");
 }
 
 /// A content server on loopback, which at first offers just what the package has.
