@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/core/text.h"
 #include "support/save_test.h"
 
 namespace Quorvane {
@@ -89,7 +90,9 @@ TEST_F(TableChecks, ABrokenRowIsReportedWithItsPlaceAndTheReason) {
 TEST_F(TableChecks, ASweeperThatSweepsNoRoomIsAllowed) {
     TableSet edited = shipped;
     TableRow& bot = edited.at("cfg_psweepbot").at(1);
-    bot.json.insert(bot.json.size() - 1, R"(,"sweep_room_ids":"")");
+    const std::string shippedRow = bot.json;
+    bot.json = ReplaceAll(shippedRow, R"("sweep_room_ids":"2,1")", R"("sweep_room_ids":"")");
+    ASSERT_NE(bot.json, shippedRow);
     EXPECT_EQ(Report(edited), "");
 }
 

@@ -70,7 +70,7 @@ std::unique_ptr<UPlayer> UserManager::ReadSave(std::string_view text, std::vecto
 
     auto player = std::make_unique<UPlayer>();
     std::vector<std::string> misfits;
-    FromJson(text, *player, &misfits);
+    FromJson(text, *player, &misfits, LongestText);
     FitSaveToTables(*player, misfits);
     if (!FindRow<PExhibition>(player->CurrentExhibition.ProtoId) || player->CurrentExhibition.RoomList.empty())
         throw std::runtime_error("it holds no museum");

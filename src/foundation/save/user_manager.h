@@ -22,6 +22,10 @@ public:
     static constexpr const char* SaveFileName = "player.dt";
     static constexpr const char* GuidFileName = "guid.dt";
     static constexpr const char* LastUpLoadKey = "LastUpLoadArchive";
+    /// The longest text, in bytes as written, that a save is read with; a longer one is cut to it. The longest that
+    /// the game writes are the places of the coins lying in an activity hall or at the stone shop's tills, some 550
+    /// bytes; a name has at most 9 characters.
+    static constexpr size_t LongestText = 4096;
 
     /// Needs the tables.
     void Startup() override;

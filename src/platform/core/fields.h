@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,11 +29,11 @@
     }
 
 /// Names, beside `FIELDS`, the numbers of a record that can never be below 0, such as a balance. Reading a negative one
-/// takes it as 0.
-#define COUNTS(...)                                  \
-    template <class List>                            \
-    void ListCounts(List& listOfFields) {            \
-        listOfFields.Add(#__VA_ARGS__, __VA_ARGS__); \
+/// takes it as 0. They are of the types of `CountField`, or the record does not compile.
+#define COUNTS(...)                                        \
+    template <class List>                                  \
+    void ListCounts(List& listOfFields) {                  \
+        listOfFields.AddCounts(#__VA_ARGS__, __VA_ARGS__); \
     }
 
 namespace Quorvane {
@@ -59,6 +60,10 @@ enum class FieldKind {
 
 struct FieldType;
 class FieldList;
+
+/// The types of the numbers that `COUNTS` may name: those that reading takes as 0 when below it.
+template <class T>
+concept CountField = std::same_as<T, int> || std::same_as<T, std::int64_t> || std::same_as<T, float>;
 
 /// A value of a type that is only known at run time.
 struct Field {
@@ -110,6 +115,12 @@ public:
     void Add(std::string_view names, Values&... values) {
         const Field fields[] = {FieldOf(values)...};
         Append(names, fields, sizeof...(values));
+    }
+
+    template <class... Values>
+    void AddCounts(std::string_view names, Values&... values) {
+        static_assert((CountField<Values> && ...), "COUNTS names only fields of int, std::int64_t or float");
+        Add(names, values...);
     }
 
     const NamedField* Find(std::string_view name) const;

@@ -7,12 +7,24 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <set>
 #include <utility>
+
+#include "platform/core/json_reach.h"
 
 namespace Quorvane {
 namespace {
 
 using Json = nlohmann::json;
+
+constexpr double kLargestFloat = std::numeric_limits<float>::max();
+/// The least double beyond every float: those nearer 0 round to a float. So the largest float as it is written, in
+/// its shortest form 3.4028235e+38, fits, though as a double it is above the largest float.
+constexpr double kBeyondFloats = kLargestFloat + 0x1p104 / 2; // half the step between floats at the largest
+
+bool FitsAFloat(const Json& json) {
+    return json.is_number() && std::abs(json.get<double>()) < kBeyondFloats;
+}
 
 /// The members of a vector or colour, which JSON holds as an object of floats. Empty for other kinds.
 std::string_view AxisNames(FieldKind kind) {
@@ -164,15 +176,6 @@ private:
         return number.is_number() ? std::optional(std::move(number)) : std::nullopt;
     }
 
-    template <class Number>
-    static bool Fits(const Json& json) {
-        using Limits = std::numeric_limits<Number>;
-        if (!json.is_number())
-            return false;
-        const double value = json.get<double>();
-        return value >= static_cast<double>(Limits::lowest()) && value < static_cast<double>(Limits::max()) + 1;
-    }
-
     /// The nearest whole number of the type; whole numbers of JSON are compared exactly, beyond what a double holds.
     template <class Whole>
     static Whole NearestWhole(const Json& json) {
@@ -201,10 +204,8 @@ private:
     bool ReadFloat(const Json& json, Field field) {
         if (!json.is_number())
             return false;
-        constexpr double kLargest = std::numeric_limits<float>::max();
-        const double value = json.get<double>();
-        field.As<float>() = static_cast<float>(std::clamp(value, -kLargest, kLargest));
-        if (std::abs(value) > kLargest)
+        field.As<float>() = static_cast<float>(std::clamp(json.get<double>(), -kLargestFloat, kLargestFloat));
+        if (!FitsAFloat(json))
             Report(fmt::format("does not fit: {} taken as {}", json.dump(), field.As<float>()));
         return true;
     }
@@ -230,7 +231,7 @@ private:
         case FieldKind::Float:
             return std::exchange(number.As<float>(), std::max(number.As<float>(), 0.0f)) < 0;
         default:
-            throw std::logic_error("only a number can be a count");
+            throw std::logic_error("COUNTS lets no other kind of field through");
         }
     }
 
@@ -277,7 +278,7 @@ private:
             return false;
         for (size_t i = 0; i < axes.size(); ++i) {
             const auto found = json.find(axes.substr(i, 1));
-            if (found != json.end() && Fits<float>(*found))
+            if (found != json.end() && FitsAFloat(*found))
                 static_cast<float*>(field.address)[i] = found->get<float>();
         }
         return true;
@@ -292,6 +293,48 @@ private:
     std::vector<std::string> path_;
 };
 
+/// A member given twice in one object is described in `problems`; the parser keeps the last. Throws `JsonError` when
+/// the text is not JSON.
+Json ParseNotingRepeatedMembers(std::string_view text, std::vector<std::string>& problems) {
+    struct Open {
+        bool isObject = false;
+        std::string member; ///< The last one begun.
+        std::set<std::string> members;
+    };
+    std::vector<Open> open;
+    const auto path = [&open] {
+        std::string path;
+        for (const Open& container : open)
+            path.append(path.empty() ? "" : ".").append(container.isObject ? container.member : "*");
+        return path;
+    };
+    const auto note = [&](int /*depth*/, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+        case Json::parse_event_t::array_start:
+            open.push_back({.isObject = event == Json::parse_event_t::object_start});
+            break;
+        case Json::parse_event_t::object_end:
+        case Json::parse_event_t::array_end:
+            open.pop_back();
+            break;
+        case Json::parse_event_t::key:
+            open.back().member = parsed.get<std::string>();
+            if (!open.back().members.insert(open.back().member).second)
+                problems.push_back(fmt::format("{} is given twice: the last is taken", path()));
+            break;
+        case Json::parse_event_t::value:
+            break;
+        }
+        return true;
+    };
+    try {
+        return Json::parse(text, note);
+    } catch (const Json::exception& error) {
+        throw JsonError(error.what());
+    }
+}
+
 } // namespace
 
 std::string WriteJson(Field value) {
@@ -300,13 +343,12 @@ std::string WriteJson(Field value) {
     return std::move(writer.text);
 }
 
-void ReadJson(std::string_view text, Field value, std::vector<std::string>* problems) {
-    Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const Json::exception& error) {
-        throw JsonError(error.what());
-    }
+void ReadJson(std::string_view text, Field value, std::vector<std::string>* problems, size_t longestText) {
+    std::vector<std::string> changes;
+    const std::optional<std::string> reachable = BroughtWithinReach(text, longestText, changes);
+    const Json json = ParseNotingRepeatedMembers(reachable ? *reachable : text, changes);
+    if (problems)
+        problems->insert(problems->end(), changes.begin(), changes.end());
     if (!Reader(problems).Read(json, value))
         throw JsonError(value.type->kind == FieldKind::List ? "expected a JSON array" : "expected a JSON object");
 }

@@ -18,9 +18,15 @@ public:
 /// Compact, with members in declared order. There is no null: an absent record is written as a default one.
 std::string WriteJson(Field value);
 
-/// Missing members keep their values. Unknown members and values of the wrong type are passed over, and described in
-/// `problems` when that is given. Throws `JsonError` when the text is not JSON, or is of another shape at its top.
-void ReadJson(std::string_view text, Field value, std::vector<std::string>* problems = nullptr);
+/// For a text of any length.
+inline constexpr size_t kAnyLength = std::string_view::npos;
+
+/// Missing members keep their values. Unknown members and values of the wrong type are passed over, a member given
+/// twice is read as its last, a number beyond its field is brought into it and a text longer than `longestText` bytes
+/// (as written) is cut to it: each is described in `problems` when that is given. Throws `JsonError` when the text is
+/// not JSON, or is of another shape at its top.
+void ReadJson(std::string_view text, Field value, std::vector<std::string>* problems = nullptr,
+              size_t longestText = kAnyLength);
 
 template <class T>
 std::string ToJson(const T& value) {
@@ -28,8 +34,9 @@ std::string ToJson(const T& value) {
 }
 
 template <class T>
-void FromJson(std::string_view text, T& value, std::vector<std::string>* problems = nullptr) {
-    ReadJson(text, FieldOf(value), problems);
+void FromJson(std::string_view text, T& value, std::vector<std::string>* problems = nullptr,
+              size_t longestText = kAnyLength) {
+    ReadJson(text, FieldOf(value), problems, longestText);
 }
 
 /// A text as a JSON string, with its quotes.

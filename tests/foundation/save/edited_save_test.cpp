@@ -49,11 +49,13 @@ protected:
 };
 
 TEST_F(EditedSave, ANumberOutOfItsFieldIsBroughtIntoItAndTheSaveKeptAsideAndTold) {
+    const std::string digits400(400, '9');
     const struct {
         const char* gold;
         int read;
     } cases[] = {
-        {"\"44680\"", 44680}, {"1e30", INT_MAX}, {"2147483648", INT_MAX}, {"44680.5", 44681}, {"-5000", 0},
+        {"\"44680\"", 44680}, {"1e30", INT_MAX},  {"2147483648", INT_MAX},      {"44680.5", 44681},
+        {"-5000", 0},         {"1e999", INT_MAX}, {digits400.c_str(), INT_MAX},
     };
     const LogCapture log;
     for (const auto& [gold, read] : cases) {
@@ -62,6 +64,39 @@ TEST_F(EditedSave, ANumberOutOfItsFieldIsBroughtIntoItAndTheSaveKeptAsideAndTold
         BootOn(edited);
         EXPECT_EQ(Hall().Gold, read);
         ExpectKeptAndTold(edited, "存档有些内容无法读取，原样另存为*");
+    }
+}
+
+TEST_F(EditedSave, AKeyGivenTwiceIsKeptAsideAndTold) {
+    const LogCapture log;
+    const std::string edited = ReplaceAll(Middle(), "\"Gold\": 44680,", "\"Gold\": 44680,\n  \"Gold\": 50000,");
+    BootOn(edited);
+    EXPECT_EQ(Hall().Gold, 50000);
+    ExpectKeptAndTold(edited, "存档有些内容无法读取，原样另存为*");
+}
+
+// The hall shows the name: a whole one of many megabytes would take all the memory there is to draw.
+TEST_F(EditedSave, ANameLongerThanTheGameWritesIsCutAndTheSaveKeptAsideAndTold) {
+    const LogCapture log;
+    std::string name;
+    for (int i = 0; i < 400'000; ++i)
+        name += "玉";
+    const std::string edited = ReplaceAll(Middle(), "\"Name\": \"\",", fmt::format("\"Name\": \"{}\",", name));
+    BootOn(edited);
+    EXPECT_EQ(Player().Name, name.substr(0, UserManager::LongestText / 3 * 3));
+    ExpectKeptAndTold(edited, "存档有些内容无法读取，原样另存为*");
+}
+
+// The largest float is written in its shortest form, which as a double is a little above it.
+TEST_F(EditedSave, AFloatBroughtToItsLargestIsKeptAsideOnceAndTakenWholeAtTheStartsAfter) {
+    const LogCapture log;
+    const std::string edited = ReplaceAll(Middle(), "\"SpeedUpPower\": 26.805796,", "\"SpeedUpPower\": 1e39,");
+    BootOn(edited);
+    ExpectKeptAndTold(edited, "存档有些内容无法读取，原样另存为*");
+    for (int start = 0; start < 3; ++start) {
+        Play("restart\nhall");
+        EXPECT_EQ(UserManager::Instance().StartNotice(), "") << start;
+        EXPECT_FALSE(fs::exists(data / "player.dt.damaged-1")) << start;
     }
 }
 

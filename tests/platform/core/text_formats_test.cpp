@@ -87,8 +87,10 @@ TEST(Json, PassesOverWhatDoesNotFit) {
 }
 
 // A number is of the right type, only too large or not whole for its field: it is brought into it, and a count that
-// is below 0 is taken as 0; a number written as text is read as that number; all noted.
+// is below 0 is taken as 0; a number written as text is read as that number; all noted. One beyond what any number can
+// be is noted, and brought into its field as the largest of its sign.
 TEST(Json, BringsANumberIntoItsField) {
+    const std::string digits400 = fmt::format(R"({{"coins":{0},"since":-{0}}})", std::string(400, '9'));
     const struct {
         const char* text;
         const char* read;
@@ -105,6 +107,11 @@ TEST(Json, BringsANumberIntoItsField) {
         {R"({"coins":"44680","since":" 7 ","change":"0.5"})", R"({"coins":44680,"since":7,"change":0.5})", 3},
         {R"({"coins":"44680.5"})", R"({"coins":44681,"since":0,"change":0})", 2},
         {R"({"coins":"many","since":"7x"})", R"({"coins":0,"since":0,"change":0})", 2},
+        {R"({"coins":1e999,"since":-1E+999,"change":1e999})",
+         R"({"coins":2147483647,"since":-9223372036854775808,"change":3.4028235e+38})", 6},
+        {digits400.c_str(), R"({"coins":2147483647,"since":-9223372036854775808,"change":0})", 4},
+        {R"({"coins":1e-999,"since":0.0000e99999,"change":3.4028235e+38})",
+         R"({"coins":0,"since":0,"change":3.4028235e+38})", 0},
     };
     for (const auto& [text, read, problemCount] : cases) {
         Till till;
@@ -112,6 +119,73 @@ TEST(Json, BringsANumberIntoItsField) {
         FromJson(text, till, &problems);
         EXPECT_EQ(ToJson(till), read) << text;
         EXPECT_EQ(problems.size(), problemCount) << text << "\n" << Join(problems, "\n");
+    }
+}
+
+struct Extremes {
+    int whole = 0;
+    std::int64_t moment = 0;
+    float share = 0;
+    double ratio = 0;
+    std::vector<float> shares;
+    FIELDS(whole, moment, share, ratio, shares)
+};
+
+// What is written of any value is read back as it was, and taken whole.
+TEST(Json, ReadsNumbersAtTheirLimitsBackAsWritten) {
+    using Int = std::numeric_limits<int>;
+    using Long = std::numeric_limits<std::int64_t>;
+    using Float = std::numeric_limits<float>;
+    using Double = std::numeric_limits<double>;
+    const Extremes cases[] = {
+        {Int::max(), Long::max(), Float::max(), Double::max(), {Float::max(), Float::lowest()}},
+        {Int::min(), Long::min(), Float::lowest(), Double::lowest(), {Float::denorm_min(), -Float::min()}},
+        {0, 0, Float::denorm_min(), Double::denorm_min(), {}},
+        {-1, -1, -Float::min(), -Double::min(), {0.1f}},
+    };
+    for (const Extremes& written : cases) {
+        const std::string text = ToJson(written);
+        Extremes read;
+        std::vector<std::string> problems;
+        FromJson(text, read, &problems);
+        EXPECT_EQ(ToJson(read), text);
+        EXPECT_THAT(problems, testing::IsEmpty()) << text;
+    }
+}
+
+TEST(Json, NotesAMemberGivenTwiceAndTakesTheLast) {
+    Store store;
+    std::vector<std::string> problems;
+    FromJson(R"({"share":0.5,"shelves":[{"level":2,"label":"a"},{"level":3,"level":4}],"share":0.25})", store,
+             &problems);
+    EXPECT_EQ(ToJson(store), R"({"openedAt":0,"share":0.25,"best":{"level":1,"label":""},)"
+                             R"("shelves":[{"level":2,"label":"a"},{"level":4,"label":""}]})");
+    EXPECT_THAT(problems, testing::UnorderedElementsAre("shelves.*.level is given twice: the last is taken",
+                                                        "share is given twice: the last is taken"));
+}
+
+// A text is cut at the last whole character, or escape, that fits in the length as written.
+TEST(Json, CutsATextLongerThanAskedAndNotesIt) {
+    const struct {
+        const char* written;
+        size_t longest;
+        const char* read;
+    } cases[] = {
+        {"玉玉", 6, "玉玉"},
+        {"玉玉", 5, "玉"},
+        {"ab\\nc", 3, "ab"},
+        {"ab\\nc", 4, "ab\\n"},
+        {"a\\ud83d\\ude00", 12, "a"},
+        {"a\\ud83d\\ude00", 13, "a😀"},
+        {"玉", 0, ""},
+    };
+    for (const auto& [written, longest, read] : cases) {
+        Shelf shelf;
+        std::vector<std::string> problems;
+        FromJson(fmt::format(R"({{"label":"{}"}})", written), shelf, &problems, longest);
+        EXPECT_EQ(JsonQuoted(shelf.label), fmt::format("\"{}\"", read)) << written << " in " << longest;
+        const bool cut = std::string_view(written).size() > longest;
+        EXPECT_EQ(problems.size(), cut ? 1 : 0) << written << " in " << longest;
     }
 }
 
