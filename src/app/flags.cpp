@@ -1,5 +1,7 @@
 #include "app/flags.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
 
 namespace Quorvane {
@@ -13,6 +15,14 @@ void AddHostFlags(CLI::App& flags, HostOptions& options) {
     Log::SetPrintedLevel(LogLevel::Error);
     flags.add_flag_callback(
         "--verbose", [] { Log::SetPrintedLevel(LogLevel::Info); }, "Print the log, all but its debug lines");
+}
+
+StartRefused FlagRefusal(std::string_view program, std::string_view problem,
+                         const std::vector<std::string>& arguments) {
+    return {fmt::format("{} (see --help)", problem),
+            fmt::format("启动游戏的参数有错，游戏没能启动。\n\n所给的参数：{}\n{}\n\n"
+                        "请改正启动游戏的命令或快捷方式；在终端里运行“{} --help”可以看到全部参数。",
+                        fmt::join(arguments, " "), problem, program)};
 }
 
 } // namespace Quorvane

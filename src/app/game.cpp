@@ -1,8 +1,11 @@
 #include "app/game.h"
 
+#include <fmt/format.h>
+
 #include <random>
 
 #include "platform/audio/audio.h"
+#include "platform/host/start_refusal.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/template.h"
 
@@ -17,9 +20,13 @@ Game::Game(const GameOptions& options) {
 
     // Every later failure is shown on the loading window, so without that there is no point in starting.
     Resources& resources = Service<Resources>();
-    if (!resources.Load<Template>("Windows/LoadingWnd"))
-        throw std::runtime_error("the resource pack " + Service<Host>().PackagedFolder().string() +
-                                 " is missing or damaged");
+    if (!resources.Load<Template>("Windows/LoadingWnd")) {
+        const std::string pack = Service<Host>().PackagedFolder().string();
+        throw StartRefused(fmt::format("the resource pack {} is missing or damaged", pack),
+                           fmt::format("游戏的资源包不见了，或已损坏：\n{}\n\n请重新安装游戏。资源包放在别处时，"
+                                       "可用 --pack 指明它所在的文件夹。",
+                                       pack));
+    }
     resources.LoadBuiltInScene("boot");
 }
 

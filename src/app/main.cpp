@@ -71,11 +71,11 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& asked) {
         return flags.exit(asked);
     } catch (const CLI::ParseError& error) {
-        return RefuseToStart(kProgram, fmt::format("{} (see --help)", error.what()), box);
+        return RefuseToStart(kProgram, FlagRefusal(kProgram, error.what(), {argv + 1, argv + argc}), box);
     }
     try {
         Play(options);
     } catch (const std::exception& error) {
-        return RefuseToStart(kProgram, error.what(), box);
+        return RefuseToStart(kProgram, error, box);
     }
 }

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <map>
 #include <set>
 
 #include "dig/board/board_layout.h"
@@ -13,6 +14,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "hall/arrow.h"
 #include "platform/core/format.h"
+#include "platform/core/random.h"
 #include "support/game_test.h"
 #include "support/save_test.h"
 
@@ -38,6 +40,23 @@ TEST_F(BoardLayout, ChipsNeverShareACellAndNoTileStartsInTheCorner) {
             }
         }
     }
+}
+
+// A tile covers its anchor's row and the next, its column and the next, so an anchor in the last row or column would
+// hang it off the board. Four tiles can be hemmed in by the first three, and the draw must still end.
+TEST_F(BoardLayout, EveryLargeTileLiesOnTheBoardAndFourTilesStillCome) {
+    std::map<size_t, int> gamesOfTiles;
+    for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
+        Random::Seed(seed);
+        const std::vector<int> tiles = DrawTileAnchors();
+        ++gamesOfTiles[tiles.size()];
+        for (const int anchor : tiles) {
+            EXPECT_LT(anchor % kBoardSide, kBoardSide - 1) << "seed " << seed << ", anchor " << anchor;
+            EXPECT_LT(anchor / kBoardSide, kBoardSide - 1) << "seed " << seed << ", anchor " << anchor;
+        }
+    }
+    EXPECT_THAT(gamesOfTiles,
+                testing::ElementsAre(testing::Pair(2, Ge(900)), testing::Pair(3, Ge(900)), testing::Pair(4, Ge(900))));
 }
 
 class StoneShop : public GameTest {

@@ -62,6 +62,6 @@ int main(int argc, char** argv) {
         return RunScript(options, script, pictureFolder, drawHeight) == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         // The driver runs where nobody watches a screen, so it never waits for a click.
-        return RefuseToStart("quorvane-drive", error.what(), {});
+        return RefuseToStart("quorvane-drive", error, {});
     }
 }

@@ -15,7 +15,7 @@ struct BuriedChip {
     bool big = false;
 };
 
-/// The top left cells of a new game's large tiles.
+/// The top left cells of a new game's large tiles. Each tile covers two rows and two columns of the board.
 std::vector<int> DrawTileAnchors();
 std::vector<BuriedChip> DrawChips();
 

@@ -7,6 +7,7 @@
 #include "platform/core/services.h"
 #include "platform/host/desktop.h"
 #include "platform/host/quiet_stderr.h"
+#include "platform/host/start_refusal.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 
@@ -23,8 +24,11 @@ constexpr float kShareOfDisplay = 0.92f;
 /// A signal does not wake a sleeping SDL, so it has to look now and then.
 constexpr int kLongestSleepMilliseconds = 250;
 
-[[noreturn]] void Fail(std::string_view advice) {
-    throw std::runtime_error(fmt::format("{} ({})", advice, SDL_GetError()));
+constexpr const char* kNoDisplay = "there is no display to open a window on";
+constexpr const char* kNoDisplayForBox = "游戏找不到可以打开窗口的屏幕，没能启动。\n\n请在图形桌面里打开游戏。";
+
+[[noreturn]] void Fail(std::string_view advice, std::string boxText) {
+    throw StartRefused(fmt::format("{} ({})", advice, SDL_GetError()), std::move(boxText));
 }
 
 int FirstHeight() {
@@ -59,9 +63,9 @@ void DesktopWindow::Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     if (const QuietStderr quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        Fail("there is no display to open a window on");
+        Fail(kNoDisplay, kNoDisplayForBox);
     if (IsUnseenUnasked())
-        throw std::runtime_error("there is no display to open a window on");
+        throw StartRefused(kNoDisplay, kNoDisplayForBox);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -72,7 +76,9 @@ void DesktopWindow::Open(const std::string& title) {
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context_)
-        Fail("OpenGL ES 3 is needed; the packages libgles2 and libgl1-mesa-dri provide it");
+        Fail("OpenGL ES 3 is needed; the packages libgles2 and libgl1-mesa-dri provide it",
+             "这台电脑缺少游戏作画所需的 OpenGL ES 3，游戏没能启动。\n\n"
+             "请安装软件包 libgles2 和 libgl1-mesa-dri，或更新显卡驱动，再打开游戏。");
 
     SDL_SetWindowMinimumSize(window_, kSmallestHeight / 2, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);

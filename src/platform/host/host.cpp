@@ -5,6 +5,7 @@
 #include "platform/host/files.h"
 #include "platform/host/preferences.h"
 #include "platform/host/settings.h"
+#include "platform/host/start_refusal.h"
 #include "platform/publisher/local_publisher.h"
 
 #include <fmt/format.h>
@@ -26,7 +27,9 @@ fs::path DefaultPersistentFolder() {
         return fs::path(data) / "quorvane";
     if (const char* home = std::getenv("HOME"); home && *home)
         return fs::path(home) / ".local/share/quorvane";
-    throw std::runtime_error("there is no home folder to keep the save in; choose a folder with --data-dir");
+    throw StartRefused(
+        "there is no home folder to keep the save in; choose a folder with --data-dir",
+        "找不到用户的主文件夹，存档无处可放。\n\n请用 --data-dir 指定一个存放存档的文件夹，再打开游戏。");
 }
 
 HostOptions WithFolders(HostOptions options) {
@@ -46,7 +49,15 @@ void ReadSettings(Settings& settings, const HostOptions& options) {
     else if (fs::exists(usualFile))
         settings.ReadFile(usualFile);
     for (const auto& assignment : options.settings)
-        settings.Assign(assignment);
+        settings.AssignFlag(assignment);
+}
+
+void OpenPreferences(const fs::path& file) {
+    try {
+        Service<Preferences>().Open(file);
+    } catch (const std::system_error& error) {
+        throw UnreadableFileRefusal(error, "偏好设置文件", file);
+    }
 }
 
 std::string StoredDeviceId(const fs::path& file) {
@@ -85,7 +96,7 @@ Host::Host(HostOptions options)
     : System(FramePhase::EndOfFrame), options_(WithFolders(std::move(options))), lock_(options_.persistentFolder) {
     auto& settings = Service<Settings>();
     ReadSettings(settings, options_);
-    Service<Preferences>().Open(PersistentFolder() / "preferences.json");
+    OpenPreferences(PersistentFolder() / "preferences.json");
 
     deviceId_ = settings.deviceId;
     if (deviceId_.empty())

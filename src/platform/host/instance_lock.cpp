@@ -1,13 +1,12 @@
 #include "platform/host/instance_lock.h"
 
 #include "platform/core/log.h"
+#include "platform/host/start_refusal.h"
 
 #include <fmt/format.h>
 
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <stdexcept>
 
 namespace Quorvane {
 
@@ -22,7 +21,10 @@ InstanceLock::InstanceLock(const std::filesystem::path& folder) {
     }
     file_.emplace(folder / "lock", O_RDWR | O_CREAT);
     if (!file_->TryLock())
-        throw std::runtime_error(fmt::format("another copy of the game is running on {}", folder.string()));
+        throw StartRefused(fmt::format("another copy of the game is running on {}", folder.string()),
+                           fmt::format("已经有一个游戏开着，用的是同一个存档文件夹：\n{}\n\n"
+                                       "两个同时玩会互相覆盖存档。请先关掉开着的那个游戏，再打开。",
+                                       folder.string()));
 }
 
 } // namespace Quorvane

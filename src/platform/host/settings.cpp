@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "platform/host/files.h"
+#include "platform/host/start_refusal.h"
 
 #include <fmt/format.h>
 
@@ -61,15 +62,15 @@ struct ValueReader {
     void operator()(int* slot) const {
         const auto number = TryParseInt(text);
         if (!number)
-            Refuse("a whole number");
+            Refuse("a whole number", "整数");
         *slot = *number;
     }
 
     void operator()(float* slot) const {
-        constexpr float kLongest = 24 * 60 * 60;
+        constexpr int kLongest = 24 * 60 * 60;
         const auto seconds = TryParseFloat(text);
         if (!seconds || !(*seconds >= 0 && *seconds <= kLongest))
-            Refuse("a number of seconds");
+            Refuse("a number of seconds", fmt::format("0 到 {} 之间的秒数", kLongest));
         *slot = *seconds;
     }
 
@@ -78,21 +79,32 @@ struct ValueReader {
     T Choice(std::initializer_list<std::string_view> words) const {
         const auto word = std::ranges::find(words, text);
         if (word == words.end())
-            Refuse(fmt::format("one of {}", fmt::join(words, ", ")));
+            Refuse(fmt::format("one of {}", fmt::join(words, ", ")),
+                   fmt::format("{} 中的一个", fmt::join(words, "、")));
         return static_cast<T>(word - words.begin());
     }
 
-    [[noreturn]] void Refuse(std::string_view expected) const {
-        throw std::runtime_error(fmt::format("the setting \"{}\" must be {}", key, expected));
+    /// The sentence leaves the value out, as it may be a secret given to the wrong key; the box is the player's own.
+    [[noreturn]] void Refuse(std::string_view expected, std::string_view expectedForBox) const {
+        throw StartRefused(fmt::format("the setting \"{}\" must be {}", key, expected),
+                           fmt::format("“{}”不能是“{}”，它应当是 {}。", key, text, expectedForBox));
     }
 };
+
+/// Names in the box where the faulty setting was given, and the setting as it stands there.
+[[noreturn]] void RefuseAt(const StartRefused& error, std::string sentence, std::string_view place,
+                           std::string_view assignment) {
+    throw StartRefused(std::move(sentence),
+                       fmt::format("游戏的设置有错，没能启动。\n\n{}：\n{}\n{}\n\n请改正或删去这一项，再打开游戏。",
+                                   place, assignment, error.BoxText()));
+}
 
 } // namespace
 
 void Settings::Assign(std::string_view assignment) {
     const size_t equals = assignment.find('=');
     if (equals == assignment.npos)
-        throw std::runtime_error("a setting is written as key=value");
+        throw StartRefused("a setting is written as key=value", "一项设置要写成“名称=值”。");
     const auto key = Trim(assignment.substr(0, equals));
     const auto value = Trim(assignment.substr(equals + 1));
 
@@ -103,21 +115,37 @@ void Settings::Assign(std::string_view assignment) {
     const auto slots = SlotsOf(*this);
     const auto slot = slots.find(key);
     if (slot == slots.end())
-        throw std::runtime_error(fmt::format("unknown setting \"{}\" (see docs/settings.md)", key));
+        throw StartRefused(fmt::format("unknown setting \"{}\" (see docs/settings.md)", key),
+                           fmt::format("没有叫“{}”的设置。", key));
     std::visit(ValueReader{key, value}, slot->second);
 }
 
+void Settings::AssignFlag(std::string_view assignment) {
+    try {
+        Assign(assignment);
+    } catch (const StartRefused& error) {
+        RefuseAt(error, error.what(), "启动参数 --set", Trim(assignment));
+    }
+}
+
 void Settings::ReadFile(const std::filesystem::path& file) {
-    std::istringstream lines(Files::Read(file));
+    std::string text;
+    try {
+        text = Files::Read(file);
+    } catch (const std::system_error& error) {
+        throw UnreadableFileRefusal(error, "设置文件", file);
+    }
+    std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        const auto text = Trim(line);
-        if (text.empty() || text.starts_with('#'))
+        const auto assignment = Trim(line);
+        if (assignment.empty() || assignment.starts_with('#'))
             continue;
         try {
-            Assign(text);
-        } catch (const std::runtime_error& error) {
-            throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), number, error.what()));
+            Assign(assignment);
+        } catch (const StartRefused& error) {
+            RefuseAt(error, fmt::format("{}:{}: {}", file.string(), number, error.what()),
+                     fmt::format("设置文件 {} 第 {} 行", file.string(), number), assignment);
         }
     }
 }

@@ -62,8 +62,11 @@ struct Settings {
     std::string launchLink;
     std::string deviceId;
 
-    /// Applies one "key=value". Throws on an unknown key or a bad value; the message never quotes the value.
+    /// Applies one "key=value". Throws a `StartRefused` on an unknown key or a bad value; its sentence never quotes
+    /// the value, which its box text does.
     void Assign(std::string_view assignment);
+    /// As `Assign`, for a value given by the flag --set, which the box text names.
+    void AssignFlag(std::string_view assignment);
     /// Applies a file of such lines, in which "#" starts a comment line. Errors name the file and the line.
     void ReadFile(const std::filesystem::path& file);
 };

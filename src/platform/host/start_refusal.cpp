@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,15 +23,28 @@ bool IsSet(const char* value) {
     return value && *value;
 }
 
-/// The sentences begin small, to follow the program's name on the standard error; a box shows them on their own.
-std::string AsOwnSentence(std::string_view sentence) {
-    std::string text(sentence);
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
-        text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
+/// What the box shows of a failure that says nothing in the game's language.
+std::string ForeignBoxText(std::string_view sentence) {
+    return fmt::format("游戏没有启动，原因如下：\n{}", sentence);
 }
 
 } // namespace
+
+StartRefused UnreadableFileRefusal(const std::system_error& error, std::string_view role,
+                                   const std::filesystem::path& file) {
+    const std::string path = file.string();
+    const int cause = error.code().default_error_condition().value();
+    if (cause == EISDIR)
+        return {error.what(),
+                fmt::format("{}的位置上是一个文件夹，游戏读不了：\n{}\n\n请把这个文件夹移走或改名，再打开游戏。", role,
+                            path)};
+    if (cause == EACCES || cause == EPERM)
+        return {
+            error.what(),
+            fmt::format("游戏没有读取{}的权限：\n{}\n\n请让这个文件可以读取，或把它移走，再打开游戏。", role, path)};
+    return {error.what(), fmt::format("游戏读不了{}：\n{}\n（{}）\n\n请检查这个文件，或把它移走，再打开游戏。", role,
+                                      path, error.code().message())};
+}
 
 const char* ReadEnvironment(const char* name) {
     return std::getenv(name);
@@ -48,18 +62,20 @@ bool HasVisibleDisplay(const EnvironmentReader& environment) {
 MessageBox DesktopMessageBox(std::string title, const EnvironmentReader& environment) {
     if (!HasVisibleDisplay(environment))
         return {};
-    return [title = std::move(title)](const std::string& sentence) {
+    return [title = std::move(title)](const std::string& text) {
         // Without a parent window the box needs no part of SDL started; a box that cannot be shown is no worse than
         // none, since the standard error has the sentence.
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), AsOwnSentence(sentence).c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
     };
 }
 
-int RefuseToStart(std::string_view program, std::string_view sentence, const MessageBox& box) {
-    fmt::print(stderr, "{}: {}\n", program, sentence);
+int RefuseToStart(std::string_view program, const std::exception& reason, const MessageBox& box) {
+    fmt::print(stderr, "{}: {}\n", program, reason.what());
     std::fflush(stderr);
-    if (box)
-        box(std::string(sentence));
+    if (box) {
+        const auto* refused = dynamic_cast<const StartRefused*>(&reason);
+        box(refused ? refused->BoxText() : ForeignBoxText(reason.what()));
+    }
     return kRefused;
 }
 

@@ -40,15 +40,18 @@ TEST(StartRefusal, ABoxIsShownOnlyWhereADisplayWouldShowIt) {
     }
 }
 
-TEST(StartRefusal, TheSentenceGoesToTheStandardErrorAndToTheBoxWhereThereIsOne) {
+// A failure that was not foreseen has no text of its own for the box, which shows the sentence under a line of its own.
+TEST(StartRefusal, TheSentenceGoesToTheStandardErrorAndTheBoxTextToTheBoxWhereThereIsOne) {
     std::vector<std::string> shown;
-    const MessageBox box = [&shown](const std::string& sentence) { shown.push_back(sentence); };
+    const MessageBox box = [&shown](const std::string& text) { shown.push_back(text); };
     for (const MessageBox& used : {box, MessageBox()}) {
         testing::internal::CaptureStderr();
-        EXPECT_NE(RefuseToStart("quorvane", "another copy of the game is running on /d", used), 0);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "quorvane: another copy of the game is running on /d\n");
+        EXPECT_NE(RefuseToStart("quorvane", StartRefused("another copy of the game is running on /d", "箱"), used), 0);
+        EXPECT_NE(RefuseToStart("quorvane", std::runtime_error("out of memory"), used), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "quorvane: another copy of the game is running on /d\nquorvane: out of memory\n");
     }
-    EXPECT_EQ(shown, std::vector<std::string>{"another copy of the game is running on /d"});
+    EXPECT_EQ(shown, (std::vector<std::string>{"箱", "游戏没有启动，原因如下：\nout of memory"}));
 }
 
 } // namespace
