@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <limits>
 #include <set>
 
 #include "dig/board/board_layout.h"
@@ -38,6 +39,17 @@ TEST_F(BoardLayout, ChipsNeverShareACellAndNoTileStartsInTheCorner) {
             }
         }
     }
+}
+
+using ClosedStoneShop = GameTest;
+
+// A count of digs at the top of its field, as a save may hold it, stays there when the opening adds the shop's own.
+TEST_F(ClosedStoneShop, OpeningAddsItsDigsToAFullCountWithoutOverflow) {
+    Play("boot\nput CurrentExhibition.DigShop.DigTimes 2147483646\nhall");
+    ASSERT_FALSE(Hall().DigShop.IsUnlocked());
+    DigShopProxy::Instance().Unlock();
+    EXPECT_TRUE(Hall().DigShop.IsUnlocked());
+    EXPECT_EQ(Hall().DigShop.DigTimes, std::numeric_limits<int>::max());
 }
 
 class StoneShop : public GameTest {
