@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -57,6 +58,17 @@ TEST_F(BoardLayout, EveryLargeTileLiesOnTheBoardAndFourTilesStillCome) {
     }
     EXPECT_THAT(gamesOfTiles,
                 testing::ElementsAre(testing::Pair(2, Ge(900)), testing::Pair(3, Ge(900)), testing::Pair(4, Ge(900))));
+}
+
+using ClosedStoneShop = GameTest;
+
+// A count of digs at the top of its field, as a save may hold it, stays there when the opening adds the shop's own.
+TEST_F(ClosedStoneShop, OpeningAddsItsDigsToAFullCountWithoutOverflow) {
+    Play("boot\nput CurrentExhibition.DigShop.DigTimes 2147483646\nhall");
+    ASSERT_FALSE(Hall().DigShop.IsUnlocked());
+    DigShopProxy::Instance().Unlock();
+    EXPECT_TRUE(Hall().DigShop.IsUnlocked());
+    EXPECT_EQ(Hall().DigShop.DigTimes, std::numeric_limits<int>::max());
 }
 
 class StoneShop : public GameTest {

@@ -130,13 +130,17 @@ TEST_F(Walkers, VisitorsDawdleOnlyIndoorsAndDropFestivalGifts) {
     EXPECT_EQ(drops, Hall().PSpecialGiftDate[0]->dropCount);
 }
 
+// A visitor who has gone before the drop can start no routine for it, so the drop is laid as one found lying.
 TEST_F(Walkers, AFestivalDropIdlesOverTheCoinsOnlyWhileItsVisitorStays) {
     constexpr int kOverTheCoins = 7;
+    enum class Leaves { Never, AfterTheDrop, BeforeTheDrop };
     OpenQuietHall(4);
     ASSERT_FALSE(Hall().PSpecialGiftDate.empty());
-    for (const bool visitorStays : {true, false}) {
-        SCOPED_TRACE(visitorStays);
+    for (const Leaves leaves : {Leaves::Never, Leaves::AfterTheDrop, Leaves::BeforeTheDrop}) {
+        SCOPED_TRACE(static_cast<int>(leaves));
         const Ref<VisitorCtrl> visitor = SendVisitor();
+        if (leaves == Leaves::BeforeTheDrop)
+            visitor->Hide();
         const size_t lying = GiftDrops(Table(1).GetNode()).size();
         for (int roll = 0; roll < 1000 && GiftDrops(Table(1).GetNode()).size() == lying; ++roll)
             visitor->GiveSpecialGift(Table(1));
@@ -144,16 +148,16 @@ TEST_F(Walkers, AFestivalDropIdlesOverTheCoinsOnlyWhileItsVisitorStays) {
         const Ref<Node> drop = GiftDrops(Table(1).GetNode()).back();
         const Ref<Skeleton> look = drop->FindInChildren<Skeleton>();
         const Ref<SpecialGiftPickObjCtrl> clips = drop->GetComponent<SpecialGiftPickObjCtrl>();
-        if (!visitorStays)
+        if (leaves == Leaves::AfterTheDrop)
             visitor->Hide();
         driver.Wait(look->Duration(0) + 0.5f);
 
         const int playing = clips->IdelAniIndex;
         const int fell = clips->DropAniIndex;
-        EXPECT_EQ(look->ClipOn(0), look->GetClips()[visitorStays ? playing : fell].get());
+        EXPECT_EQ(look->ClipOn(0), look->GetClips()[leaves == Leaves::AfterTheDrop ? fell : playing].get());
         const Ref<SortingGroup> order = look->GetComponent<SortingGroup>();
         EXPECT_EQ(order ? std::optional(order->sortingOrder) : std::nullopt,
-                  visitorStays ? std::optional(kOverTheCoins + fell) : std::nullopt);
+                  leaves == Leaves::Never ? std::optional(kOverTheCoins + fell) : std::nullopt);
     }
 }
 

@@ -1,6 +1,8 @@
+#include "drive/targets.h"
 #include "foundation/save/user_manager.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "hall/coins/gift_drops.h"
 #include "platform/ui/scroll_view.h"
 #include "rewards/gifts/special_gift_ctrl.h"
 #include "rewards/records/gift_records.h"
@@ -49,6 +51,29 @@ TEST_F(FestivalButtons, ACollectedDropIsCreditedWhenItsIconArrivesOrAtOnceWhenNo
         Play("wait 1.1");
         EXPECT_EQ(record.pickUpCount, 3);
     }
+}
+
+// One tap can collect the drops of two festivals; one whose icons have no button to fly to is credited at once, even
+// while the other's icons fly.
+TEST_F(FestivalButtons, EachFestivalOfATapIsCreditedWhenItsOwnIconsArrive) {
+    Play("boot \n furnish 4 0 \n hall festive \n tap SpecialGiftWnd/m_CloseBtn");
+    UGiftDate& shown = *Hall().PSpecialGiftDate.front();
+    ASSERT_TRUE(Node::FindByTag(GetRow<PSpecialGift>(shown.key).anim_tag));
+    const PSpecialGift& unshown = GetRow<PSpecialGift>(shown.key + 1);
+    ASSERT_FALSE(Node::FindByTag(unshown.anim_tag));
+    const auto unshownRecord = std::make_shared<UGiftDate>(UGiftDate{.key = unshown.id});
+    Hall().PSpecialGiftDate.push_back(unshownRecord);
+
+    Play("gifts 1 2");
+    Node& table = *FindTarget("Room_1/Table_1");
+    for (const float x : {0.1f, 0.4f})
+        LayGiftDrop(unshown, table, table.ToWorld({x, -1.4f, 0}));
+    Play("tap Room_1/Table_1/AwardGift/#0/Collider");
+    EXPECT_EQ(shown.pickUpCount, 0);
+    EXPECT_EQ(unshownRecord->pickUpCount, 2 * unshown.value);
+    Play("wait 1.1");
+    EXPECT_EQ(shown.pickUpCount, 2 * GetRow<PSpecialGift>(shown.key).value);
+    EXPECT_EQ(unshownRecord->pickUpCount, 2 * unshown.value);
 }
 
 } // namespace

@@ -1,9 +1,13 @@
+#include <cstdint>
+#include <limits>
+
 #include "drive/targets.h"
 #include "foundation/save/user_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "platform/input/input.h"
 
 #include "support/game_test.h"
+#include "support/save_test.h"
 #include "workshop/polishing/first_generation/mesh_rotate.h"
 #include "workshop/polishing/first_generation/polishing_window.h"
 #include "workshop/polishing/jadeware.h"
@@ -103,6 +107,26 @@ TEST_F(Polishing, TheFirstGenerationSellsOnce) {
     OpenFirstGeneration({Piece(201, false)});
     Play("double-tap PolishIngWnd/m_ShouChuBtn\nwait 2.8\nexpect-shown PolishIngWnd\nuntil-gone PolishIngWnd 0.4");
     EXPECT_EQ(Hall().Gold, goldAfterSale);
+}
+
+// Each price fits in an int but their sum does not: the purse fills, where the sum was cast and took gold away.
+TEST_F(Polishing, ASaleWorthMoreThanAnIntHoldsFillsThePurse) {
+    constexpr int kMostGold = std::numeric_limits<int>::max();
+    LoadRows<PSellPrice>(R"([{"id": 201, "carve_style": 201, "Sell_Price": 1.9e9}])");
+    const std::vector pieces{Piece(201, false), Piece(201, false)};
+    ASSERT_GT(std::int64_t{SalePriceOf(pieces[0])} * 2, kMostGold);
+    for (const bool firstGeneration : {false, true}) {
+        SCOPED_TRACE(firstGeneration);
+        Hall().Gold = 1000;
+        if (firstGeneration) {
+            OpenFirstGeneration(pieces);
+        } else {
+            Open();
+            SendNotification(POLISHING_OPEN, pieces);
+        }
+        Play("tap PolishIngWnd/m_ShouChuBtn\nuntil-gone PolishIngWnd");
+        EXPECT_EQ(Hall().Gold, kMostGold);
+    }
 }
 
 TEST_F(Polishing, AStageWithoutSlotsStillLetsTheFingerPolish) {

@@ -10,7 +10,10 @@
 namespace Quorvane {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Gt;
+using testing::Lt;
 
 class Saw : public GameTest {
 protected:
@@ -64,13 +67,14 @@ TEST_F(Saw, AFlickThatJumpsTheEdgeStillCuts) {
     EXPECT_THAT(cuts->ids, ElementsAre(STONE_SLICE_START, STONE_SLICE_END, STONE_OPEN_SLICE_RESULT));
 }
 
-// The push takes a second, and the result comes two seconds after the cut: at 60 frames a second, 2.5 s in all.
+// The push takes a second, and the result comes two seconds after the cut: about 2.5 s in all, give or take the
+// frame of 0.1 s in which the stone crosses the blade.
 TEST_F(Saw, AtTenFramesASecondAPushCutsOnceAndTheResultFollowsInItsTime) {
     Play("fps 10");
     const double start = driver.PlayedSeconds();
     EXPECT_TRUE(Cut()->SliceSuccess);
     EXPECT_THAT(cuts->ids, ElementsAre(STONE_SLICE_START, STONE_SLICE_END, STONE_OPEN_SLICE_RESULT));
-    EXPECT_LT(driver.PlayedSeconds() - start, 2.6);
+    EXPECT_THAT(driver.PlayedSeconds() - start, AllOf(Gt(2.39), Lt(2.6)));
 }
 
 TEST_F(Saw, AStoneThatMissesTheBladeGoesBackForAnotherTry) {

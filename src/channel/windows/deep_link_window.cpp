@@ -10,17 +10,6 @@
 namespace Quorvane {
 namespace {
 
-struct PartnerApp {
-    std::string_view prefix;
-    std::string_view name;
-};
-
-/// The apps of the publisher's parent firm that may open the game, and so be gone back to.
-constexpr PartnerApp kPartnerApps[] = {
-    {"zendryvideo://", "青竹视频"}, {"zendrylite://", "青竹轻享"}, {"zendrynews://", "青竹早报"},
-    {"zendryread://", "青竹书斋"},  {"zendryplay://", "青竹乐园"},
-};
-
 const PartnerApp* PartnerOf(std::string_view backUrl) {
     const auto app = std::ranges::find_if(
         kPartnerApps, [&](const PartnerApp& partner) { return backUrl.starts_with(partner.prefix); });

@@ -1,9 +1,23 @@
 #pragma once
 
+#include <string_view>
+
 #include "foundation/bases/component_singleton.h"
 #include "foundation/ui/ui_base.h"
 
 namespace Quorvane {
+
+/// An app of the publisher's parent firm that may open the game, and so be gone back to: its addresses begin with
+/// `prefix`.
+struct PartnerApp {
+    std::string_view prefix;
+    std::string_view name;
+};
+
+inline constexpr PartnerApp kPartnerApps[] = {
+    {"zendryvideo://", "青竹视频"}, {"zendrylite://", "青竹轻享"}, {"zendrynews://", "青竹早报"},
+    {"zendryread://", "青竹书斋"},  {"zendryplay://", "青竹乐园"},
+};
 
 class UI_DeepLink : public UIBase {
 protected:

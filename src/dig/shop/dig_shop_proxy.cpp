@@ -64,7 +64,7 @@ void DigShopProxy::HandleNotification(const NotifyArgs& args) {
 void DigShopProxy::Unlock() {
     const PDigShop& first = GetRow<PDigShop>(kFirstLevel);
     Shop().Id = UserManager::Instance().GenUniqueId();
-    Shop().DigTimes += ConfigInt(Const::KEY_DIG_SHOP_MAX_ENTER_TIMES);
+    Shop().DigTimes = SaturatedSum(Shop().DigTimes, ConfigInt(Const::KEY_DIG_SHOP_MAX_ENTER_TIMES));
     ReachLevel(first);
     SendNotification(DIG_SHOP_LEVEL_UP);
     SendNotification(DIG_SHOP_UNLOCKED);

@@ -80,6 +80,9 @@ Ref<Node> LayGiftDrop(const PSpecialGift& gift, Node& table, Vec3 position) {
 }
 
 Ref<Node> DropGift(const PSpecialGift& gift, Node& table, Component& dropper) {
+    // A dropper that has gone can start no routine, and its drop would neither fall nor idle.
+    if (!dropper.GetNode().IsActiveInScene())
+        return LayGiftDrop(gift, table, dropper.GetNode().Position());
     const Ref<Node> drop = NewGiftDrop(gift, table, dropper.GetNode().Position());
     dropper.StartRoutine(PlayGiftAnim(drop));
     return drop;

@@ -24,7 +24,7 @@ Ref<Node> LayGiftDrop(const PSpecialGift& gift, Node& table, Vec3 position);
 
 /// A festival's drop that falls at a table from where `dropper` stands. The fall, and the idling and the place over
 /// the coins that follow it, are a routine of the dropper's, so that a dropper who goes at once leaves the drop as its
-/// fall ended.
+/// fall ended. A dropper who has already gone leaves it lying.
 Ref<Node> DropGift(const PSpecialGift& gift, Node& table, Component& dropper);
 
 } // namespace Quorvane

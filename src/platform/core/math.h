@@ -35,9 +35,12 @@ constexpr int SaturatedSum(int left, int right) {
 constexpr int SaturatedProduct(int left, int right) {
     return SaturatedInt(std::int64_t{left} * right);
 }
-/// The whole part of a real number, brought within the ends of int.
+/// The whole part of a real number, brought within the ends of int. Not a number is 0: it compares false with both
+/// ends, so clamping alone would pass it on to a cast that is undefined for it.
 inline int TruncatedInt(double value) {
     using Limits = std::numeric_limits<int>;
+    if (std::isnan(value))
+        return 0;
     return static_cast<int>(std::clamp(std::trunc(value), double{Limits::min()}, double{Limits::max()}));
 }
 

@@ -92,24 +92,30 @@ void UI_SpecialGiftCtrl::PickupSpecialGift(Ref<Node> hitTrans, bool click) {
     if (colliders.empty())
         return;
 
-    std::vector<std::pair<const PSpecialGift*, int>> amounts;
+    // A festival whose icons have no button to fly to is credited at once, whatever the others' icons do.
+    struct Collected {
+        const PSpecialGift* gift;
+        int amount = 0;
+        bool iconsFly = false;
+    };
+    std::vector<Collected> collected;
     int total = 0;
-    bool iconsFly = false;
     for (const auto& collider : colliders) {
         const Ref<Node> drop = collider->GetNode().Parent();
         const PSpecialGift* gift = FestivalOf(*drop);
         if (!gift)
             continue;
-        const auto known = std::ranges::find(amounts, gift, &std::pair<const PSpecialGift*, int>::first);
-        (known != amounts.end() ? *known : amounts.emplace_back(gift, 0)).second += gift->value;
+        const auto known = std::ranges::find(collected, gift, &Collected::gift);
+        Collected& festival = known != collected.end() ? *known : collected.emplace_back(Collected{gift});
+        festival.amount += gift->value;
         total += gift->value;
 
-        iconsFly |= FlyIcon(*drop, *gift);
+        festival.iconsFly |= FlyIcon(*drop, *gift);
         // It lingers until the frame ends, and must not be collected a second time meanwhile.
         collider->SetEnabled(false);
         drop->Destroy();
     }
-    for (const auto& [gift, amount] : amounts)
+    for (const auto& [gift, amount, iconsFly] : collected)
         GiftsInFlight::Instance().Launch(*gift, amount, iconsFly);
 
     if (click) {

@@ -5,6 +5,7 @@
 #include "foundation/ui/ui_helper.h"
 #include "foundation/ui/ui_manager.h"
 #include "platform/core/format.h"
+#include "platform/core/math.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -36,7 +37,7 @@ void UI_Polishing::Ready() {
 }
 
 void UI_Polishing::UpdateOwnerGold(float price) {
-    Hall().AddCoin(static_cast<int>(price));
+    Hall().AddCoin(TruncatedInt(price));
     MarkSaveChanged();
     m_GoldNumText->SetText(ToText(Hall().Gold));
     PostSound("Play_QiePingJinBi");

@@ -6,6 +6,13 @@
 #include "platform/host/settings.h"
 
 namespace Quorvane::Fuzz {
+namespace {
+
+bool IsPartnerAddress(std::string_view link) {
+    return std::ranges::any_of(kPartnerApps, [&](const PartnerApp& app) { return link.starts_with(app.prefix); });
+}
+
+} // namespace
 
 // The link that another app launches the game with, and the address in it that the player may go back to.
 void LaunchLink(std::string_view input) {
@@ -16,8 +23,8 @@ void LaunchLink(std::string_view input) {
     ZendryChannelManager::Instance().deeplink = std::string(input);
     const std::string back = UI_DeepLinkLogic::GetBackUrl();
     if (UI_DeepLinkLogic::MayGoBackTo(back) && Service<Host>().OpenLink(back)) {
-        const std::string scheme = ToLower(back.substr(0, back.find(':')));
-        if ((scheme != "https" && !scheme.starts_with("zendry")) || back.find_first_of(" \t\n") != back.npos)
+        const bool isWebPage = ToLower(back.substr(0, back.find(':'))) == "https";
+        if (!(isWebPage || IsPartnerAddress(back)) || back.find_first_of(" \t\n") != back.npos)
             throw Finding("an unsafe link was opened");
     }
 }

@@ -7,6 +7,9 @@ namespace Quorvane {
 namespace {
 
 constexpr float kPatienceSeconds = 20;
+// Well above any screen's rate. Far above it a frame is so short that the game's clocks hardly move, and the frames
+// that a wait counts no longer fit in a number.
+constexpr float kMostFramesASecond = 1000;
 
 void PrintNodes(const Driver& driver, const Node& node, int depth) {
     const Vec3 at = node.Position();
@@ -24,8 +27,8 @@ DRIVE_COMMAND(Wait, "wait SECONDS") {
 
 DRIVE_COMMAND(Fps, "fps COUNT") {
     const float count = words.Number(0);
-    if (count <= 0)
-        throw DriveError("a frame rate is above 0");
+    if (!(count > 0 && count <= kMostFramesASecond))
+        throw DriveError(fmt::format("a frame rate is above 0 and at most {}", kMostFramesASecond));
     driver.SetFrameLength(1.0 / count);
 }
 

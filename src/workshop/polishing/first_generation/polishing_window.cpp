@@ -207,7 +207,7 @@ void UI_PolishingLogic::OnShouChuBtnClick() {
     UIHelper::PlayVFX(goldRain, kSaleSeconds, Bind(this, &UI_PolishingLogic::OnWanChengBtnClick));
 
     // This sale goes unreported: it counts for no quest.
-    Hall().Gold = SaturatedSum(Hall().Gold, static_cast<int>(SellPrice));
+    Hall().Gold = SaturatedSum(Hall().Gold, TruncatedInt(SellPrice));
     MarkSaveChanged();
     SendNotification(BOOTH_CLOSE);
 }
