@@ -19,8 +19,10 @@ public:
 std::string WriteJson(Field value);
 
 /// Missing members keep their values. Unknown members and values of the wrong type are passed over, and described in
-/// `problems` when that is given. Throws `JsonError` when the text is not JSON, or is of another shape at its top.
-void ReadJson(std::string_view text, Field value, std::vector<std::string>* problems = nullptr);
+/// `problems` when that is given; unknown members go to `unknown` instead when that is given, as another version may
+/// have written them. Throws `JsonError` when the text is not JSON, or is of another shape at its top.
+void ReadJson(std::string_view text, Field value, std::vector<std::string>* problems = nullptr,
+              std::vector<std::string>* unknown = nullptr);
 
 template <class T>
 std::string ToJson(const T& value) {
@@ -28,8 +30,9 @@ std::string ToJson(const T& value) {
 }
 
 template <class T>
-void FromJson(std::string_view text, T& value, std::vector<std::string>* problems = nullptr) {
-    ReadJson(text, FieldOf(value), problems);
+void FromJson(std::string_view text, T& value, std::vector<std::string>* problems = nullptr,
+              std::vector<std::string>* unknown = nullptr) {
+    ReadJson(text, FieldOf(value), problems, unknown);
 }
 
 /// A text as a JSON string, with its quotes.
