@@ -86,6 +86,7 @@ struct UTigerPrize {
     int BoothId = 0;
 
     FIELDS(Gold, JadeId, ProtoId, Icon, StoneId, CoreId, CoreParams, ExhibitionTableId, BoothId)
+    COUNTS(Gold)
 
     static UTigerPrize Of(const UJade& jade, int gold);
     bool IsWaiting() const { return ProtoId > 0; }

@@ -26,8 +26,11 @@ void TigerCtrl::SettleInterruptedStage() {
     UTigerRoom& record = Hall().TigerRoom;
     if (const int paid = std::exchange(record.StagePaid, 0); paid > 0)
         Hall().AddCoin(paid);
-    if (const UTigerPrize prize = std::exchange(record.PrizeToTake, {}); prize.IsWaiting()) {
+    // The gold of a prize whose jade the tables no longer have still comes; the start dropped only the jade.
+    const UTigerPrize prize = std::exchange(record.PrizeToTake, {});
+    if (prize.Gold > 0)
         Hall().AddCoin(prize.Gold);
+    if (prize.IsWaiting()) {
         Hall().SetJade(prize.Jade());
         AddJadeToFightingActivity(prize.ExhibitionTableId);
     }

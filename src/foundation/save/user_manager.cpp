@@ -64,18 +64,18 @@ void UserManager::Startup() {
     WatchNetwork();
 }
 
-std::unique_ptr<UPlayer> UserManager::ReadSave(std::string_view text, std::vector<std::string>* problems) {
+std::unique_ptr<UPlayer> UserManager::ReadSave(std::string_view text, SaveChanges* changes) {
     if (text.empty())
         throw std::runtime_error("it is empty");
 
     auto player = std::make_unique<UPlayer>();
-    std::vector<std::string> misfits;
-    FromJson(text, *player, &misfits, LongestText);
-    FitSaveToTables(*player, misfits);
+    SaveChanges found;
+    FromJson(text, *player, &found.lost, &found.passedOver, LongestText);
+    FitSaveToTables(*player, found);
     if (!FindRow<PExhibition>(player->CurrentExhibition.ProtoId) || player->CurrentExhibition.RoomList.empty())
         throw std::runtime_error("it holds no museum");
-    if (problems)
-        problems->insert(problems->end(), misfits.begin(), misfits.end());
+    if (changes)
+        *changes = std::move(found);
     return player;
 }
 
@@ -96,19 +96,39 @@ void UserManager::LoadUserData() {
         return;
     }
 
-    std::vector<std::string> problems;
+    SaveChanges changes;
     try {
-        Owner = ReadSave(*text, &problems);
+        Owner = ReadSave(*text, &changes);
     } catch (const std::exception& error) {
-        problems.push_back(error.what());
+        changes.lost.push_back(error.what());
     }
-    if (problems.empty())
+    if (!changes.passedOver.empty())
+        Log::Info("The save holds what this version passes over: {}", Join(changes.passedOver, "; "));
+    if (changes.lost.empty()) {
+        if (!changes.passedOver.empty())
+            KeepOtherVersionsSave(file, *text);
         return;
-    Log::Warning("The save is not taken whole: {}", Join(problems, "; "));
+    }
+    Log::Warning("The save is not taken whole: {}", Join(changes.lost, "; "));
     trouble = Owner ? Trouble::Repaired : Trouble::Replaced;
     KeepDamagedSave(file, *text);
     if (!Owner)
         CreateDefaultUser();
+}
+
+// One copy, replaced only by another file: a save that keeps the same field of a newer version, because it could not
+// be written or that version wrote it again, makes no second copy.
+void UserManager::KeepOtherVersionsSave(const std::filesystem::path& file, std::string_view text) {
+    const std::filesystem::path aside = file.string() + OtherVersionSuffix;
+    try {
+        if (Files::ReadIfPresent(aside) != text) {
+            Files::WriteAtomically(aside, text);
+            Log::Info("The save as it was found is kept as {}", aside.string());
+        }
+    } catch (const std::system_error& error) {
+        // What is passed over is no loss of the player's, so the game plays and saves on.
+        Log::Warning("The save as it was found cannot be kept aside: {}", error.what());
+    }
 }
 
 void UserManager::KeepDamagedSave(const std::filesystem::path& file, std::string_view text) {

@@ -12,6 +12,7 @@
 #include "foundation/records/player.h"
 #include "foundation/records/player_guid.h"
 #include "foundation/records/record_list.h"
+#include "foundation/save/save_repair.h"
 
 namespace Quorvane {
 
@@ -26,6 +27,8 @@ public:
     /// the game writes are the places of the coins lying in an activity hall or at the stone shop's tills, some 550
     /// bytes; a name has at most 9 characters.
     static constexpr size_t LongestText = 4096;
+    /// Beside the save, the file as it was before this version passed over what another version wrote in it.
+    static constexpr const char* OtherVersionSuffix = ".other-version";
 
     /// Needs the tables.
     void Startup() override;
@@ -39,11 +42,13 @@ public:
     int GenUniqueId();
 
     /// Throws when the text is no save that can be played, an empty one too. What it passed over, dropped or brought
-    /// within range is described in `problems`: with any of those, the save was not taken whole.
-    static std::unique_ptr<UPlayer> ReadSave(std::string_view text, std::vector<std::string>* problems = nullptr);
-    /// A save that cannot be taken whole is first kept aside, byte for byte, then played as far as it makes sense; one
-    /// that cannot be played at all gives way to a new game. Where the save cannot be read, or a damaged one cannot be
-    /// kept aside, a new game is played without saving anything, so that the file stays as it is.
+    /// within range is described in `changes`: with any of those, the save was not taken whole.
+    static std::unique_ptr<UPlayer> ReadSave(std::string_view text, SaveChanges* changes = nullptr);
+    /// A save in which the player lost something is first kept aside, byte for byte, then played as far as it makes
+    /// sense; one that cannot be played at all gives way to a new game. Either is told. Where the save cannot be read,
+    /// or a damaged one cannot be kept aside, a new game is played without saving anything, so that the file stays as
+    /// it is. A save that only holds what this version passes over is played without a word, and the file kept once
+    /// beside it for the version that wrote it.
     void LoadUserData();
     void CreateDefaultUser();
     UExhibition CreateDefaultExhibition();
@@ -85,6 +90,7 @@ private:
     };
 
     void KeepDamagedSave(const std::filesystem::path& file, std::string_view text);
+    void KeepOtherVersionsSave(const std::filesystem::path& file, std::string_view text);
     void PlayWithoutSaving(Trouble why);
 
     void Update() override;

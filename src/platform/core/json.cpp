@@ -123,7 +123,8 @@ private:
 
 class Reader {
 public:
-    explicit Reader(std::vector<std::string>* problems) : problems_(problems) {}
+    Reader(std::vector<std::string>* problems, std::vector<std::string>* unknown)
+        : problems_(problems), unknown_(unknown ? unknown : problems) {}
 
     /// False when the value is of the wrong type. A number that does not fit its field is brought into it, and one
     /// written as text, as a hand that edits a file may, is read as that number.
@@ -243,7 +244,7 @@ private:
             path_.push_back(name);
             const NamedField* field = fields.Find(name);
             if (!field)
-                Report("is no field");
+                Report("is no field", unknown_);
             else if (!Read(value, *field))
                 Report("has the wrong type");
             path_.pop_back();
@@ -284,12 +285,15 @@ private:
         return true;
     }
 
-    void Report(std::string_view problem) {
-        if (problems_)
-            problems_->push_back(fmt::format("{} {}", fmt::join(path_, "."), problem));
+    void Report(std::string_view problem) { Report(problem, problems_); }
+
+    void Report(std::string_view problem, std::vector<std::string>* into) {
+        if (into)
+            into->push_back(fmt::format("{} {}", fmt::join(path_, "."), problem));
     }
 
     std::vector<std::string>* problems_;
+    std::vector<std::string>* unknown_;
     std::vector<std::string> path_;
 };
 
@@ -343,13 +347,14 @@ std::string WriteJson(Field value) {
     return std::move(writer.text);
 }
 
-void ReadJson(std::string_view text, Field value, std::vector<std::string>* problems, size_t longestText) {
+void ReadJson(std::string_view text, Field value, std::vector<std::string>* problems,
+              std::vector<std::string>* unknown, size_t longestText) {
     std::vector<std::string> changes;
     const std::optional<std::string> reachable = BroughtWithinReach(text, longestText, changes);
     const Json json = ParseNotingRepeatedMembers(reachable ? *reachable : text, changes);
     if (problems)
         problems->insert(problems->end(), changes.begin(), changes.end());
-    if (!Reader(problems).Read(json, value))
+    if (!Reader(problems, unknown).Read(json, value))
         throw JsonError(value.type->kind == FieldKind::List ? "expected a JSON array" : "expected a JSON object");
 }
 

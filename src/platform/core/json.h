@@ -23,10 +23,11 @@ inline constexpr size_t kAnyLength = std::string_view::npos;
 
 /// Missing members keep their values. Unknown members and values of the wrong type are passed over, a member given
 /// twice is read as its last, a number beyond its field is brought into it and a text longer than `longestText` bytes
-/// (as written) is cut to it: each is described in `problems` when that is given. Throws `JsonError` when the text is
-/// not JSON, or is of another shape at its top.
+/// (as written) is cut to it: each is described in `problems` when that is given. Unknown members go to `unknown`
+/// instead when that is given, as another version may have written them. Throws `JsonError` when the text is not
+/// JSON, or is of another shape at its top.
 void ReadJson(std::string_view text, Field value, std::vector<std::string>* problems = nullptr,
-              size_t longestText = kAnyLength);
+              std::vector<std::string>* unknown = nullptr, size_t longestText = kAnyLength);
 
 template <class T>
 std::string ToJson(const T& value) {
@@ -35,8 +36,8 @@ std::string ToJson(const T& value) {
 
 template <class T>
 void FromJson(std::string_view text, T& value, std::vector<std::string>* problems = nullptr,
-              size_t longestText = kAnyLength) {
-    ReadJson(text, FieldOf(value), problems, longestText);
+              std::vector<std::string>* unknown = nullptr, size_t longestText = kAnyLength) {
+    ReadJson(text, FieldOf(value), problems, unknown, longestText);
 }
 
 /// A text as a JSON string, with its quotes.

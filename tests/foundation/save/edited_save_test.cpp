@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 
 #include <nlohmann/json.hpp>
@@ -33,6 +34,31 @@ protected:
         first = nlohmann::ordered_json::array({first});
         return middle.dump(1);
     }
+
+    /// The middle save with one value changed, at a JSON pointer. Under the tiger's prize, a prize waits to be taken.
+    std::string MiddleWith(std::string_view pointer, const nlohmann::ordered_json& value) const {
+        nlohmann::ordered_json middle = nlohmann::ordered_json::parse(Middle());
+        if (pointer.starts_with(kPrize))
+            middle[nlohmann::ordered_json::json_pointer(kPrize)] = {
+                {"Gold", 500},  {"JadeId", 900}, {"ProtoId", 146},   {"Icon", "Tiger-A-Honey"},
+                {"StoneId", 1}, {"CoreId", 6},   {"CoreParams", ""}, {"ExhibitionTableId", 51},
+                {"BoothId", 1}};
+        middle[nlohmann::ordered_json::json_pointer(std::string(pointer))] = value;
+        return middle.dump(1);
+    }
+
+    /// The names of the copies beside the save.
+    std::vector<std::string> Copies() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(data.Path())) {
+            if (const std::string name = entry.path().filename().string(); name.starts_with("player.dt."))
+                names.push_back(name);
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
+    static constexpr const char* kPrize = "/CurrentExhibition/TigerRoom/PrizeToTake";
 
     /// The hall comes up with the message, which names the copy, and the save's bytes are kept there as they were.
     void ExpectKeptAndTold(std::string_view bytes, std::string_view told) {
@@ -112,6 +138,96 @@ TEST_F(EditedSave, AnEmptySaveIsKeptAsideAndToldAndANewGameBegins) {
     BootOn("");
     EXPECT_EQ(Hall().Level, 1);
     ExpectKeptAndTold("", "存档无法读取，已另存为*");
+}
+
+/// How a start takes a save.
+enum class Taken {
+    Whole,       ///< Played without a word, and nothing kept.
+    PassingOver, ///< Played without a word, and the file kept once as another version's.
+    Told,        ///< The player is told, and the file kept as damaged.
+};
+
+TEST_F(EditedSave, ASavedIdThatNamesNoRowStartsToTheHallAndIsToldOnlyWhereSomethingOfThePlayersIsLost) {
+    const struct {
+        const char* pointer;
+        Taken taken;
+    } cases[] = {
+        {"/CurrentExhibition/RoomList/1/ProtoId", Taken::Told},
+        {"/CurrentExhibition/RoomList/0/TableList/0/ProtoId", Taken::Told},
+        {"/CurrentExhibition/BuildingSkins/1/ProtoId", Taken::Told},
+        {"/CurrentExhibition/Villa/VillaTreeList/0/Id", Taken::Told},
+        {"/CurrentExhibition/Villa/VillaTreeList/0/ProtoId", Taken::Told},
+        {"/CurrentExhibition/Villa/VillaBirdList/0/Id", Taken::Told},
+        {"/CurrentExhibition/Villa/FishInfoList/0/ID", Taken::Told},
+        {"/CurrentExhibition/Villa/FishFoodCapacityLevel", Taken::Told},
+        {"/CurrentExhibition/Level", Taken::Told},
+        {"/CurrentExhibition/TourBusLevel", Taken::Told},
+        {"/CurrentExhibition/DigShop/Level", Taken::Told},
+        {"/CurrentExhibition/DigShop/WorkerList/0", Taken::Told},
+        {"/CurrentExhibition/DigShop/CasherList/0", Taken::Told},
+        {"/CurrentExhibition/TigerRoom/PrizeToTake/ExhibitionTableId", Taken::Told},
+        {"/CurrentExhibition/TigerRoom/PrizeToTake/ProtoId", Taken::Told},
+        {"/CurrentExhibition/TigerRoom/PrizeToTake/CoreId", Taken::Told},
+        {"/SawTableForSlice", Taken::Told},
+        {"/NewVipSystemBook/CurrentLevel", Taken::Told},
+        {"/CurrentExhibition/PSpecialGiftDate/0/key", Taken::PassingOver},
+        {"/NewVipSystemBook/VipSyetemList/0/Id", Taken::PassingOver},
+        {"/CurrentExhibition/RoomList/0/TableList/0/Jades/0/ProtoId", Taken::Whole},
+        {"/CurrentExhibition/RoomList/0/TableList/0/Jades/0/CoreId", Taken::Whole},
+        {"/CurrentExhibition/WuNiuRoom/ShowActivity", Taken::Whole},
+        {"/CurrentExhibition/WuNiuRoom/ActivityList/0/ProtoId", Taken::Whole},
+        {"/CurrentExhibition/WuNiuRoom/ActivityList/0/Jades/0/ProtoId", Taken::Whole},
+        {"/CurrentExhibition/TigerRoom/FightingActivity", Taken::Whole},
+        {"/CurrentExhibition/TigerRoom/ActivityList/1/ProtoId", Taken::Whole},
+        {"/CurrentExhibition/TigerRoom/ActivityList/1/Jades/0/CoreId", Taken::Whole},
+        {"/CurrentExhibition/TigerRoom/PrizeToTake/BoothId", Taken::Whole},
+        {"/CurrentExhibition/TigerRoom/PrizeToTake/StoneId", Taken::Whole},
+        {"/CurrentExhibition/BuildingSkins/1/BuildingId", Taken::Whole},
+        {"/CurrentExhibition/QuestRecord/List1/0/ProtoId", Taken::Whole},
+        {"/CurrentExhibition/VillTaskRecord/List3/0/ProtoId", Taken::Whole},
+        {"/CurrentExhibition/PSpecialGiftDate/0/giftDate/0/itemID", Taken::Whole},
+        {"/CurrentExhibition/Villa/VillaTreeList/0/SpeedTimes/0/Id", Taken::Whole},
+        {"/CurrentExhibition/Villa/VillaBirdList/0/TreeProtoId", Taken::Whole},
+        {"/UnlockCarveStyleList/0", Taken::Whole},
+        {"/NoviceMissionBook/CurrentMission", Taken::Whole},
+        {"/NoviceMissionBook/RecordList/0/ProtoId", Taken::Whole},
+        {"/NewVipSystemBook/VipSyetemList/0/ProtoId", Taken::Whole},
+    };
+    constexpr int kNoRow = 999999;
+    const LogCapture log;
+    for (const auto& [pointer, taken] : cases) {
+        SCOPED_TRACE(pointer);
+        const std::string edited = MiddleWith(pointer, kNoRow);
+        BootOn(edited);
+        Play("hall");
+        const std::string notice = UserManager::Instance().StartNotice();
+        switch (taken) {
+        case Taken::Whole:
+            EXPECT_EQ(notice, "");
+            EXPECT_THAT(Copies(), testing::IsEmpty());
+            break;
+        case Taken::PassingOver:
+            EXPECT_EQ(notice, "");
+            EXPECT_THAT(Copies(), testing::ElementsAre("player.dt.other-version"));
+            break;
+        case Taken::Told:
+            EXPECT_THAT(notice, testing::StartsWith("存档有些内容无法读取"));
+            EXPECT_THAT(Copies(), testing::ElementsAre("player.dt.damaged-1"));
+            break;
+        }
+        for (const std::string& copy : Copies())
+            fs::remove(data / copy);
+    }
+}
+
+TEST_F(EditedSave, APrizeOfGoldBelowZeroReadsAsNoneAndIsTold) {
+    const LogCapture log;
+    const std::string edited = MiddleWith(std::string(kPrize) + "/Gold", -20000);
+    BootOn(edited);
+    EXPECT_EQ(Hall().TigerRoom.PrizeToTake.Gold, 0);
+    Play("hall");
+    EXPECT_GE(Hall().Gold, 44680) << "the prize is handed over at the hall's start";
+    ExpectKeptAndTold(edited, "存档有些内容无法读取*");
 }
 
 TEST_F(EditedSave, ThePlayedSavesAreTakenWhole) {

@@ -124,6 +124,40 @@ TEST_F(Saving, AnOddSaveIsPlayedAsFarAsItMakesSense) {
     EXPECT_TRUE(Service<Preferences>().HasKey(GuideFlagKey(3)));
 }
 
+// As a newer version writes it, or an update's tables leave it: a field that this version does not know, a festival
+// that is over, a VIP task of a level that has gone, and a level below its track.
+TEST_F(Saving, WhatAnotherVersionWroteIsPlayedWithoutAWordAndKeptAsideOnce) {
+    LogCapture log;
+    const std::string other =
+        R"({"NewerVersionField":7, "CurrentExhibition":{"ProtoId":9, "Gold":55, "TicketLevel":0, "PSpecialGiftDate":[
+        {"key":77, "pickUpCount":3}], "RoomList":[{"ProtoId":5, "Later":{"a":1}, "TableList":[{"ProtoId":7}]}]},
+        "NewVipSystemBook":{"Id":1, "CurrentLevel":2, "VipSyetemList":[{"Id":77}, {"Id":2}]}})";
+    const std::filesystem::path aside = file.string() + UserManager::OtherVersionSuffix;
+    const auto copies = [&] {
+        return std::ranges::count_if(std::filesystem::directory_iterator(data.Path()), [](const auto& entry) {
+            return entry.path().filename() != "player.dt" && entry.path().filename().string().starts_with("player.dt");
+        });
+    };
+
+    StartFrom(other);
+    EXPECT_EQ(UserManager::Instance().StartNotice(), "");
+    EXPECT_EQ(UserManager::Instance().DamagedSave, std::filesystem::path());
+    EXPECT_EQ(Files::Read(aside), other);
+    EXPECT_EQ(std::tuple(Hall().Gold, Hall().TicketLevel, Hall().PSpecialGiftDate.size()), std::tuple(55, 1, 0u));
+    EXPECT_THAT(log.lines, testing::IsEmpty()) << "only the information's level tells of it";
+    Frames(1);
+    EXPECT_NE(Files::Read(file), other) << "the save is written as this version has it";
+
+    // The same file again, as when the rewrite did not happen or that version wrote it once more.
+    for (const std::string& found : {other, Files::Read(file), other}) {
+        UserManager::DeleteInstance();
+        StartFrom(found);
+        EXPECT_EQ(UserManager::Instance().StartNotice(), "");
+        EXPECT_EQ(copies(), 1);
+        EXPECT_EQ(Files::Read(aside), other);
+    }
+}
+
 TEST_F(Saving, ASaveThatCannotBePlayedIsKeptAsideAndANewGameBegins) {
     LogCapture log;
     std::map<std::filesystem::path, std::string> kept;

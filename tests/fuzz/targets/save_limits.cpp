@@ -108,15 +108,15 @@ void SetToLimits(Field record, size_t longestText, const PickLimit& pick) {
 void ExpectTakenWholeOnceWritten(const UPlayer& player) {
     const std::string written = ToJson(player);
     std::unique_ptr<UPlayer> again;
-    std::vector<std::string> problems;
+    SaveChanges changes;
     try {
-        again = UserManager::ReadSave(written, &problems);
+        again = UserManager::ReadSave(written, &changes);
     } catch (const std::runtime_error& error) {
         throw Finding(fmt::format("a save that the game holds, once written, is refused: {}", error.what()));
     }
-    if (!problems.empty())
-        throw Finding(
-            fmt::format("a save that the game holds, once written, is not taken whole: {}", Join(problems, "; ")));
+    if (!changes.Whole())
+        throw Finding(fmt::format("a save that the game holds, once written, is not taken whole: lost {}; passed over {}",
+                                  Join(changes.lost, "; "), Join(changes.passedOver, "; ")));
     if (ToJson(*again) != written)
         throw Finding("a save that the game holds, once written, reads back otherwise");
 }

@@ -182,7 +182,7 @@ TEST(Json, CutsATextLongerThanAskedAndNotesIt) {
     for (const auto& [written, longest, read] : cases) {
         Shelf shelf;
         std::vector<std::string> problems;
-        FromJson(fmt::format(R"({{"label":"{}"}})", written), shelf, &problems, longest);
+        FromJson(fmt::format(R"({{"label":"{}"}})", written), shelf, &problems, nullptr, longest);
         EXPECT_EQ(JsonQuoted(shelf.label), fmt::format("\"{}\"", read)) << written << " in " << longest;
         const bool cut = std::string_view(written).size() > longest;
         EXPECT_EQ(problems.size(), cut ? 1 : 0) << written << " in " << longest;
