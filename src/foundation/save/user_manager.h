@@ -38,8 +38,9 @@ public:
     /// within range is described in `problems`: with any of those, the save was not taken whole.
     static std::unique_ptr<UPlayer> ReadSave(std::string_view text, std::vector<std::string>* problems = nullptr);
     /// A save that cannot be taken whole is first kept aside, byte for byte, then played as far as it makes sense; one
-    /// that cannot be played at all gives way to a new game. Where the save cannot be read, or a damaged one cannot be
-    /// kept aside, a new game is played without saving anything, so that the file stays as it is.
+    /// that cannot be played at all gives way to a new game, and the preferences, which hold its guide's progress, are
+    /// kept under the same number. Where the save cannot be read, or a damaged one cannot be kept aside, a new game is
+    /// played without saving anything, so that the file stays as it is.
     void LoadUserData();
     void CreateDefaultUser();
     UExhibition CreateDefaultExhibition();
@@ -77,7 +78,7 @@ private:
         Repaired,   ///< Played as far as it made sense, and kept aside.
         Replaced,   ///< Kept aside, and a new game begun.
         Unreadable, ///< The file could not be read.
-        Unkept,     ///< Damaged, and there was no room beside it for a copy.
+        Unkept,     ///< Damaged, and no copy could be written beside it: `keepError` says why.
     };
 
     void KeepDamagedSave(const std::filesystem::path& file, std::string_view text);
@@ -99,6 +100,9 @@ private:
     float lastSetOnlineTime = 0;
     std::error_code writeError; ///< Why the last write of the save failed; empty when it succeeded.
     bool toldOfWriteFailure = false;
+
+    std::error_code keepError;             ///< Why a damaged save could not be kept aside.
+    std::filesystem::path keptPreferences; ///< Kept with a save that gave way to a new game; empty when they were not.
 };
 
 /// The save's root. Throws before it is loaded.
