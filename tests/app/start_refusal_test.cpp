@@ -74,13 +74,13 @@ TEST(StartRefusal, EachRefusalTellsThePlayerInChineseWhatToDo) {
          [](const fs::path& data) { Install(data, {"video.seconds=-1"}); },
          "the setting \"video.seconds\" must be a number of seconds",
          {"“video.seconds”不能是“-1”，它应当是 0 到 86400 之间的秒数。"}},
-        {"a folder in place of the preferences",
+        {"a folder in place of the settings file",
          [](const fs::path& data) {
-             fs::create_directory(data / "preferences.json");
+             fs::create_directory(data / "settings.conf");
              Install(data);
          },
-         "cannot read {data}/preferences.json: Is a directory",
-         {"偏好设置文件的位置上是一个文件夹", "{data}/preferences.json\n", "请把这个文件夹移走或改名"}},
+         "cannot read {data}/settings.conf: Is a directory",
+         {"设置文件的位置上是一个文件夹", "{data}/settings.conf\n", "请把这个文件夹移走或改名"}},
         {"a missing pack",
          [](const fs::path& data) {
              const Game game({.host = {.persistentFolder = data, .packagedFolder = data / "pack", .headless = true}});

@@ -36,19 +36,34 @@ constexpr const char* kUnwritableText = "存档无法写入，\n新的进度不�
 constexpr const char* kWrittenAgainText = "存档恢复正常，进度已保存。";
 
 constexpr const char* kReplacedText = "存档无法读取，已另存为\n{0}\n游戏将从头开始。";
+constexpr const char* kReplacedWithPreferencesText = "存档无法读取，已另存为\n{0}\n设置也另存为\n{1}\n游戏将从头开始。";
 constexpr const char* kRepairedText = "存档有些内容无法读取，原样另存为\n{0}\n其余的进度照常继续。";
 constexpr const char* kUnreadableText = "存档无法打开，这次游戏从头开始，\n进度不会保存，原来的存档保持不动。";
-constexpr const char* kUnkeptText = "存档已损坏，文件夹又不允许写入，\n无法另存一份，这次的进度不会保存。";
+constexpr const char* kUnkeptFullDiskText = "存档已损坏，存储空间又已满，\n无法另存一份，这次的进度不会保存。";
+constexpr const char* kUnkeptReadOnlyText = "存档已损坏，文件夹又不允许写入，\n无法另存一份，这次的进度不会保存。";
+constexpr const char* kUnkeptText = "存档已损坏，又无法另存一份，\n这次的进度不会保存。";
 
-/// What the player is told about a save that could not be written; the log has the details.
-const char* UnwrittenSaveText(const std::error_code& error) {
-    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large || error.value() == EDQUOT)
-        return kFullDiskText;
-    if (error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
-        error == std::errc::operation_not_permitted)
-        return kReadOnlyText;
-    return kUnwritableText;
-}
+/// What the player is told of a file that could not be written, by what they can do about it: on a full disk, in a
+/// folder that is read-only, and for any other cause. The log has the details.
+struct WriteFailureTexts {
+    const char* fullDisk;
+    const char* readOnly;
+    const char* other;
+
+    const char* For(const std::error_code& error) const {
+        if (error == std::errc::no_space_on_device || error == std::errc::file_too_large || error.value() == EDQUOT)
+            return fullDisk;
+        if (error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
+            error == std::errc::operation_not_permitted)
+            return readOnly;
+        return other;
+    }
+};
+
+/// Of a save that could not be written.
+constexpr WriteFailureTexts kUnwrittenSave = {kFullDiskText, kReadOnlyText, kUnwritableText};
+/// Of a damaged save of which no copy could be written.
+constexpr WriteFailureTexts kUnkeptSave = {kUnkeptFullDiskText, kUnkeptReadOnlyText, kUnkeptText};
 
 std::filesystem::path InDataFolder(const char* name) {
     return Service<Host>().PersistentFolder() / name;
@@ -133,11 +148,22 @@ void UserManager::KeepOtherVersionsSave(const std::filesystem::path& file, std::
 
 void UserManager::KeepDamagedSave(const std::filesystem::path& file, std::string_view text) {
     try {
-        DamagedSave = Files::KeepAside(file, text);
+        // A new game forgets the guide's progress in the preferences, so a player who puts the kept save back needs
+        // the preferences as they were too.
+        const Preferences& preferences = Service<Preferences>();
+        if (trouble == Trouble::Replaced && preferences.WhatOpeningFound() == Preferences::Found::Whole) {
+            const std::string settings = preferences.Text();
+            const auto kept = Files::KeepAside({{file, text}, {InDataFolder(Host::PreferencesFileName), settings}});
+            DamagedSave = kept[0];
+            keptPreferences = kept[1];
+        } else {
+            DamagedSave = Files::KeepAside(file, text);
+        }
         Log::Error("The save was not taken whole, and is kept as {}", DamagedSave.string());
     } catch (const std::system_error& error) {
         // Then the file on disk is the only copy of what the player had.
         Log::Error("The damaged save cannot be kept aside: {}", error.what());
+        keepError = error.code();
         PlayWithoutSaving(Trouble::Unkept);
     }
 }
@@ -156,11 +182,14 @@ std::string UserManager::StartNotice() const {
     case Trouble::Repaired:
         return Format(kRepairedText, DamagedSave.filename().string());
     case Trouble::Replaced:
+        if (!keptPreferences.empty())
+            return Format(kReplacedWithPreferencesText, DamagedSave.filename().string(),
+                          keptPreferences.filename().string());
         return Format(kReplacedText, DamagedSave.filename().string());
     case Trouble::Unreadable:
         return kUnreadableText;
     case Trouble::Unkept:
-        return kUnkeptText;
+        return kUnkeptSave.For(keepError);
     }
     throw std::logic_error("an unknown trouble with the save");
 }
@@ -220,6 +249,12 @@ void UserManager::CheckAndStoreData() {
 void UserManager::StorePlayerData() {
     if (StopWriteArchive || playsWithoutSaving || !Owner)
         return;
+    // Without the lock a second copy may play on the same folder, and a save that is a link would still be written
+    // where it leads: nothing is written, and the player is told as of any other failure.
+    if (const std::error_code& unwritable = Service<Host>().WhyPersistentFolderIsUnwritable()) {
+        writeError = unwritable;
+        return;
+    }
     Log::Info("//// fire StorePlayerData");
     try {
         Files::WriteAtomically(InDataFolder(SaveFileName), ToJson(*Owner));
@@ -246,7 +281,7 @@ void UserManager::TellHowWritingGoes() {
         return;
     toldOfWriteFailure = failing;
     if (failing)
-        UIHelper::ShowMessage(UnwrittenSaveText(writeError));
+        UIHelper::ShowMessage(kUnwrittenSave.For(writeError));
     else
         UIHelper::ShowTips(kWrittenAgainText);
 }

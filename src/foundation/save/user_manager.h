@@ -45,10 +45,11 @@ public:
     /// within range is described in `changes`: with any of those, the save was not taken whole.
     static std::unique_ptr<UPlayer> ReadSave(std::string_view text, SaveChanges* changes = nullptr);
     /// A save in which the player lost something is first kept aside, byte for byte, then played as far as it makes
-    /// sense; one that cannot be played at all gives way to a new game. Either is told. Where the save cannot be read,
-    /// or a damaged one cannot be kept aside, a new game is played without saving anything, so that the file stays as
-    /// it is. A save that only holds what this version passes over is played without a word, and the file kept once
-    /// beside it for the version that wrote it.
+    /// sense; one that cannot be played at all gives way to a new game, and the preferences, which hold its guide's
+    /// progress, are kept under the same number. Either is told. Where the save cannot be read, or a damaged one cannot
+    /// be kept aside, a new game is played without saving anything, so that the file stays as it is. A save that only
+    /// holds what this version passes over is played without a word, and the file kept once beside it for the version
+    /// that wrote it.
     void LoadUserData();
     void CreateDefaultUser();
     UExhibition CreateDefaultExhibition();
@@ -86,7 +87,7 @@ private:
         Repaired,   ///< Played as far as it made sense, and kept aside.
         Replaced,   ///< Kept aside, and a new game begun.
         Unreadable, ///< The file could not be read.
-        Unkept,     ///< Damaged, and there was no room beside it for a copy.
+        Unkept,     ///< Damaged, and no copy could be written beside it: `keepError` says why.
     };
 
     void KeepDamagedSave(const std::filesystem::path& file, std::string_view text);
@@ -109,6 +110,9 @@ private:
     float lastSetOnlineTime = 0;
     std::error_code writeError; ///< Why the last write of the save failed; empty when it succeeded.
     bool toldOfWriteFailure = false;
+
+    std::error_code keepError;             ///< Why a damaged save could not be kept aside.
+    std::filesystem::path keptPreferences; ///< Kept with a save that gave way to a new game; empty when they were not.
 };
 
 /// The save's root. Throws before it is loaded.

@@ -36,6 +36,8 @@ constexpr const char* kEnteringText = "正在进入游戏……";
 constexpr const char* kDamagedFileText = "游戏无法启动：文件“{0}”缺失或已损坏。";
 constexpr const char* kKeptPreferencesText = "设置文件已损坏，原样另存为\n{0}\n设置和新手引导从头开始。";
 constexpr const char* kUnsavedPreferencesText = "设置文件已损坏且无法写入，\n这次改动的设置不会保存。";
+constexpr const char* kUnreadablePreferencesText =
+    "设置文件无法打开，设置和新手引导\n这次从头开始，改动不会保存，\n原来的文件保持不动。";
 constexpr const char* kHaltedText = "游戏无法启动，请重新安装后再试。";
 
 /// The atlases that the lobby needs at once: the common ones, and those of the jade on the player's tables.
@@ -156,10 +158,19 @@ void StartupCtrl::TellOfDamagedFiles() {
     if (std::string notice = UserManager::Instance().StartNotice(); !notice.empty())
         notices.push_back(std::move(notice));
     const Preferences& preferences = Service<Preferences>();
-    if (!preferences.KeptAsideAs().empty())
+    switch (preferences.WhatOpeningFound()) {
+    case Preferences::Found::Whole:
+        break;
+    case Preferences::Found::KeptAside:
         notices.push_back(Format(kKeptPreferencesText, preferences.KeptAsideAs().filename().string()));
-    if (preferences.IsDamagedAndUnsaved())
+        break;
+    case Preferences::Found::Unkept:
         notices.emplace_back(kUnsavedPreferencesText);
+        break;
+    case Preferences::Found::Unreadable:
+        notices.emplace_back(kUnreadablePreferencesText);
+        break;
+    }
     if (!notices.empty())
         UIHelper::ShowMessage(Join(notices, "\n"));
 }

@@ -52,19 +52,22 @@ void ReadSettings(Settings& settings, const HostOptions& options) {
         settings.AssignFlag(assignment);
 }
 
-void OpenPreferences(const fs::path& file) {
-    try {
-        Service<Preferences>().Open(file);
-    } catch (const std::system_error& error) {
-        throw UnreadableFileRefusal(error, "偏好设置文件", file);
-    }
+std::string DrawnDeviceId() {
+    std::random_device random;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
 }
 
 std::string StoredDeviceId(const fs::path& file) {
-    std::string id(Trim(Files::ReadIfPresent(file).value_or("")));
+    std::string id;
+    try {
+        id = Trim(Files::ReadIfPresent(file).value_or(""));
+    } catch (const std::system_error& error) {
+        // Left as it is, as an unreadable save is: it may be readable again next time.
+        Log::Warning("The device's id cannot be read, so one is drawn for this game only: {}", error.what());
+        return DrawnDeviceId();
+    }
     if (id.empty()) {
-        std::random_device random;
-        id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+        id = DrawnDeviceId();
         // In a folder that cannot be written the id lasts as long as the game, like everything else played there.
         try {
             Files::WriteAtomically(file, id);
@@ -96,7 +99,11 @@ Host::Host(HostOptions options)
     : System(FramePhase::EndOfFrame), options_(WithFolders(std::move(options))), lock_(options_.persistentFolder) {
     auto& settings = Service<Settings>();
     ReadSettings(settings, options_);
-    OpenPreferences(PersistentFolder() / "preferences.json");
+    auto& preferences = Service<Preferences>();
+    preferences.Open(PersistentFolder() / PreferencesFileName);
+    // Through a link they could still be written, while a second copy of the game may be writing them too.
+    if (!CanWritePersistentFolder())
+        preferences.StopSaving();
 
     deviceId_ = settings.deviceId;
     if (deviceId_.empty())

@@ -33,6 +33,9 @@ struct HostOptions {
 /// A headless host's desktop is also Service<RecordingDesktop>().
 class Host final : public System {
 public:
+    /// Of Service<Preferences>(), in the persistent folder.
+    static constexpr const char* PreferencesFileName = "preferences.json";
+
     /// Throws, with a message for the player, on a bad setting or a data folder that is unwritable or in use.
     static Host& Install(HostOptions options);
 
@@ -43,6 +46,8 @@ public:
     const std::filesystem::path& PersistentFolder() const { return options_.persistentFolder; }
     /// False where the folder could not be made or is read-only: the game then plays on, keeping nothing.
     bool CanWritePersistentFolder() const { return lock_.Holds(); }
+    /// Why the folder cannot be written; empty where it can.
+    const std::error_code& WhyPersistentFolderIsUnwritable() const { return lock_.WhyNotHeld(); }
     /// Read-only; what the pack tool made.
     const std::filesystem::path& PackagedFolder() const { return options_.packagedFolder; }
     bool IsHeadless() const { return options_.headless; }

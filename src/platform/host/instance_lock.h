@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <system_error>
 
 #include "platform/host/open_file.h"
 
@@ -16,9 +17,12 @@ public:
 
     /// False for a folder that cannot be written.
     bool Holds() const { return file_.has_value(); }
+    /// Why the folder cannot be written; empty when the lock is held.
+    const std::error_code& WhyNotHeld() const { return unwritable_; }
 
 private:
     std::optional<OpenFile> file_;
+    std::error_code unwritable_;
 };
 
 } // namespace Quorvane

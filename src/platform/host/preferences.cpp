@@ -10,9 +10,19 @@ namespace Quorvane {
 void Preferences::Open(std::filesystem::path file) {
     file_ = std::move(file);
     values_.clear();
-    damagedAndUnsaved_ = false;
+    found_ = Found::Whole;
     keptAside_.clear();
-    const std::string text = Files::ReadIfPresent(file_).value_or("{}");
+    std::string text;
+    try {
+        text = Files::ReadIfPresent(file_).value_or("{}");
+    } catch (const std::system_error& error) {
+        // The file may be whole and only out of reach for now, with the guide's progress in it: defaults written over
+        // it would end that.
+        Log::Error("The preferences cannot be read, so none are saved: {}", error.what());
+        found_ = Found::Unreadable;
+        StopSaving();
+        return;
+    }
     const auto stored = nlohmann::json::parse(text, nullptr, false);
     if (!stored.is_object()) {
         KeepDamagedFile(text);
@@ -32,12 +42,13 @@ void Preferences::KeepDamagedFile(std::string_view text) {
     try {
         keptAside_ = Files::KeepAside(file_, text);
         Log::Warning("The preferences are damaged; they were kept as {}", keptAside_.string());
+        found_ = Found::KeptAside;
         // Defaults take the damaged file's place, even if nothing changes them.
         unsaved_ = true;
     } catch (const std::system_error& error) {
         // Where the damaged file cannot be copied, it is the only copy there is.
         Log::Error("The preferences are damaged and cannot be kept aside, so none are saved: {}", error.what());
-        damagedAndUnsaved_ = true;
+        found_ = Found::Unkept;
         StopSaving();
     }
 }
@@ -52,14 +63,18 @@ void Preferences::DeleteKey(std::string_view key) {
     unsaved_ |= values_.erase(std::string(key)) > 0;
 }
 
-void Preferences::Save() {
-    if (!unsaved_ || file_.empty())
-        return;
+std::string Preferences::Text() const {
     auto stored = nlohmann::json::object();
     for (const auto& [key, value] : values_)
         stored[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+    return stored.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void Preferences::Save() {
+    if (!unsaved_ || file_.empty())
+        return;
     try {
-        Files::WriteAtomically(file_, stored.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+        Files::WriteAtomically(file_, Text());
         unsaved_ = false;
     } catch (const std::system_error& error) {
         Log::Error("The preferences were not saved: {}", error.what());

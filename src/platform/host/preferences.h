@@ -12,15 +12,24 @@ namespace Quorvane {
 /// The host saves changes at the end of the frame, so calling Save is needed only just before a sudden end.
 class Preferences {
 public:
+    /// What opening found in the file.
+    enum class Found {
+        Whole,      ///< Values, or no file yet.
+        KeptAside,  ///< Damaged, and kept aside; the values start empty.
+        Unkept,     ///< Damaged, and no copy could be written; the values start empty, and none are saved.
+        Unreadable, ///< There, but it could not be read; the values start empty, and none are saved.
+    };
+
     /// Reads the file and saves there from now on. A damaged file is kept aside, and the values start empty. Where it
-    /// cannot be kept, nothing is saved in this run.
+    /// cannot be kept, or cannot be read at all, nothing is saved in this run, so that the file stays as it is.
     void Open(std::filesystem::path file);
-    /// Whether the file was damaged and could not be kept aside, so that nothing is saved.
-    bool IsDamagedAndUnsaved() const { return damagedAndUnsaved_; }
+    Found WhatOpeningFound() const { return found_; }
     /// Where a damaged file was kept aside in this run; empty when it was not damaged or could not be kept.
     const std::filesystem::path& KeptAsideAs() const { return keptAside_; }
     /// Leaves the file as it is from now on; the values still change for this run.
     void StopSaving() { file_.clear(); }
+    /// The values as the file holds them once saved.
+    std::string Text() const;
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
@@ -52,7 +61,7 @@ private:
     std::filesystem::path keptAside_;
     std::map<std::string, Value, std::less<>> values_;
     bool unsaved_ = false;
-    bool damagedAndUnsaved_ = false;
+    Found found_ = Found::Whole;
 };
 
 } // namespace Quorvane

@@ -149,11 +149,84 @@ TEST_F(UnwritableFolder, AnUnreadableSaveIsToldAndNeitherReplacedNorKeptAside) {
         EXPECT_FALSE(fs::exists(data / made)) << made;
 }
 
+// Whatever stands in the way of reading a file, the game plays on and says so, and makes nothing beside the file.
+TEST_F(UnwritableFolder, AFileThatCannotBeReadIsToldAndLeftAsItIs) {
+    const fs::perms kRead = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::path elsewhere = data / "elsewhere";
+    const struct {
+        const char* file;
+        const char* inItsPlace;
+        const char* told;
+    } cases[] = {
+        {"player.dt", "a link that leads nowhere", "存档无法打开*"},
+        {"player.dt", "a link to a folder", "存档无法打开*"},
+        {"preferences.json", "no permission to read", "设置文件无法打开*"},
+        {"preferences.json", "a link that leads nowhere", "设置文件无法打开*"},
+        {"preferences.json", "a link to a folder", "设置文件无法打开*"},
+    };
+    for (const auto& [file, inItsPlace, told] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {}", file, inItsPlace));
+        const std::string_view way = inItsPlace;
+        fs::remove_all(data.Path());
+        Load();
+        if (way == "no permission to read") {
+            fs::permissions(data / file, kRead, fs::perm_options::remove);
+        } else {
+            fs::remove(data / file);
+            if (way == "a link to a folder")
+                fs::create_directory(elsewhere);
+            fs::create_symlink(elsewhere, data / file);
+        }
+        {
+            const ObeyingPermissions likeAUser;
+            PlayTold(told);
+        }
+        if (way == "no permission to read") {
+            fs::permissions(data / file, fs::perms::owner_read, fs::perm_options::add);
+            EXPECT_EQ(Files::Read(data / file), before.at(data / file));
+        } else {
+            EXPECT_TRUE(fs::is_symlink(data / file)) << "the link stays";
+            EXPECT_EQ(fs::exists(elsewhere), way == "a link to a folder") << "nothing is written where it leads";
+        }
+        for (const std::string made : {".damaged-1", ".tmp"})
+            EXPECT_FALSE(fs::exists(data / (file + made))) << made;
+    }
+}
+
+// Through a link, a save could still be written out of a folder that cannot be written; but no lock keeps a second copy
+// of the game out of that folder, so nothing is written.
+TEST_F(UnwritableFolder, ASaveLinkedOutOfItIsNotWrittenWhereTheLinkLeads) {
+    const TempFolder synced;
+    for (const auto& [file, bytes] : before) {
+        fs::rename(file, synced / file.filename());
+        fs::create_symlink(synced / file.filename(), file);
+    }
+    AllowWriting(false);
+    {
+        const ObeyingPermissions likeAUser;
+        PlayTold("存档文件夹不允许写入*");
+    }
+    AllowWriting(true);
+    ExpectTheSaveAsItWas();
+    for (const auto& [file, bytes] : before)
+        EXPECT_TRUE(fs::is_symlink(file)) << file.filename().string();
+}
+
 // Every file that the game writes leads to a device that is always full.
 TEST_F(UnwritableFolder, FullIsToldAndPlaysWithoutTouchingTheSave) {
     for (const char* name : {"player.dt.tmp", "preferences.json.tmp", "analytics.log"})
         fs::create_symlink("/dev/full", data / name);
     PlayTold("存储空间已满*");
+    ExpectTheSaveAsItWas();
+}
+
+// Nor can a copy of a damaged save be written there, and the game says that it is the disk, not the folder.
+TEST_F(UnwritableFolder, ADamagedSaveOnAFullDiskIsToldSoAndPlaysWithoutTouchingIt) {
+    Files::Write(data / "player.dt", "{\"damaged");
+    TakeStock();
+    for (const char* name : {"player.dt.damaged-1.tmp", "analytics.log"})
+        fs::create_symlink("/dev/full", data / name);
+    PlayTold("存档已损坏，存储空间又已满*");
     ExpectTheSaveAsItWas();
 }
 

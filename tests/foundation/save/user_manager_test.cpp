@@ -172,6 +172,22 @@ TEST_F(Saving, ASaveThatCannotBePlayedIsKeptAsideAndANewGameBegins) {
         EXPECT_EQ(Files::Read(path), text);
 }
 
+// So that a player who puts the kept save back can put back the guide's progress with it, under the same number.
+TEST_F(Saving, ASaveThatGivesWayToANewGameIsKeptWithThePreferences) {
+    LogCapture log;
+    Service<Preferences>().SetInt(GuideFlagKey(3), 1);
+    Files::Write(data / "preferences.json.damaged-1", "kept by an earlier start");
+    StartFrom("[1]");
+
+    EXPECT_EQ(Files::Read(data / "player.dt.damaged-2"), "[1]");
+    Preferences kept;
+    kept.Open(data / "preferences.json.damaged-2");
+    EXPECT_EQ(kept.GetInt(GuideFlagKey(3)), 1);
+    EXPECT_FALSE(Service<Preferences>().HasKey(GuideFlagKey(3))) << "the new game's guide begins again";
+    EXPECT_THAT(UserManager::Instance().StartNotice(),
+                testing::AllOf(HasSubstr("\nplayer.dt.damaged-2\n"), HasSubstr("\npreferences.json.damaged-2\n")));
+}
+
 TEST_F(Saving, AChangeIsWrittenAfterTenRealSecondsThatCountOnlyWhileOneIsWaiting) {
     UserManager::Instance().Startup();
     Time::SetScale(2);
@@ -258,6 +274,26 @@ TEST_F(Closing, LeavesFirstAlsoWhenTheGameAskedToQuit) {
     // As when the publisher ends the play time of a minor.
     World::Current().RequestQuit();
     Play("restart\nboot\nexpect CurrentExhibition.Gold 4321\nexpect LastLogoutTime > 0");
+}
+
+using LinkedSave = GameTest;
+
+// As a player keeps them in a folder that is synced elsewhere: what is played reaches that folder, and the links stay.
+TEST_F(LinkedSave, TheSaveAndThePreferencesAreWrittenWhereTheirLinksLead) {
+    namespace fs = std::filesystem;
+    const TempFolder synced;
+    Play("now 2027-02-01T10:00\nload ../saves/middle");
+    for (const char* file : {"player.dt", "preferences.json"}) {
+        fs::rename(data / file, synced / file);
+        fs::create_symlink(synced.Path().lexically_relative(data.Path()) / file, data / file);
+    }
+    Files::Write(synced / "preferences.json", "{}");
+    Play("hall\nput Name 玉\nrestart\nboot\nexpect Name 玉");
+
+    for (const char* file : {"player.dt", "preferences.json"})
+        EXPECT_TRUE(fs::is_symlink(data / file)) << file;
+    EXPECT_EQ(UserManager::ReadSave(Files::Read(synced / "player.dt"))->Name, "玉");
+    EXPECT_THAT(Files::Read(synced / "preferences.json"), HasSubstr(GuideFlagKey(1)));
 }
 
 using FullDisk = GameTest;

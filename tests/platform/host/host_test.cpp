@@ -59,6 +59,37 @@ TEST(Files, AWriterKilledAtAnyMomentLeavesAWholeFile) {
     }
 }
 
+// As players link a save into a folder that is synced elsewhere.
+TEST(Files, AnAtomicWriteToALinkReplacesWhereItLeadsAndLeavesTheLink) {
+    const TempFolder data;
+    const auto synced = data / "synced/player.dt";
+    const struct {
+        const char* shape;
+        std::vector<std::pair<const char*, std::filesystem::path>> links;
+    } cases[] = {
+        {"absolute", {{"player.dt", synced}}},
+        {"relative", {{"player.dt", "synced/player.dt"}}},
+        {"chain", {{"player.dt", "second"}, {"second", synced}}},
+    };
+    for (const auto& [shape, links] : cases) {
+        SCOPED_TRACE(shape);
+        std::filesystem::remove_all(data.Path());
+        Files::Write(synced, "old");
+        for (const auto& [name, target] : links)
+            std::filesystem::create_symlink(target, data / name);
+
+        Files::WriteAtomically(data / "player.dt", "new");
+        EXPECT_EQ(Files::Read(synced), "new");
+        for (const auto& [name, target] : links)
+            EXPECT_EQ(std::filesystem::read_symlink(data / name), target) << name;
+        const auto files = [](const std::filesystem::path& folder) {
+            return std::ranges::distance(std::filesystem::directory_iterator(folder));
+        };
+        EXPECT_EQ(files(data / "synced"), 1) << "no draft is left beside what the link leads to";
+        EXPECT_EQ(files(data.Path()), std::ssize(links) + 1);
+    }
+}
+
 TEST(Files, ANameFromOutsideCannotLeaveItsFolder) {
     for (const char* name : {"", ".", "./", "..", "../x", "a/../../x", "a/..", "/etc/x", "..\\x", "\\x"})
         EXPECT_EQ(Files::Inside("/data", name), std::nullopt) << name;
