@@ -34,8 +34,8 @@ struct HttpResponse {
 
 /// Sends HTTP and HTTPS requests without blocking; certificates are always checked. Every request of the game goes
 /// through here, so that no address escapes the check of IsSecureAddress: a download follows a redirect only where its
-/// new address passes the same rule as the first, and a POST follows none. No response is
-/// done before the next frame.
+/// new address passes the same rule as the first, and a POST follows none. Requests to this machine
+/// go past any proxy. No response is done before the next frame.
 ///
 ///     const auto response = Service<Http>().Get(url, PlainLoopback::Allowed);
 ///     co_await response;

@@ -114,6 +114,8 @@ void HttpTransfer::Aim(const std::string& url, std::string_view which) {
                                      : fmt::format("{} does not begin with https://", which));
     }
     curl_easy_setopt(Handle(), CURLOPT_URL, url.c_str());
+    // What goes to this machine never leaves it, so a proxy could only read it. Elsewhere the environment decides.
+    curl_easy_setopt(Handle(), CURLOPT_PROXY, IsLoopbackAddress(url) ? "" : static_cast<const char*>(nullptr));
 }
 
 /// Follows by hand, so that each new address is checked before anything is sent to it: the HTTP library's own

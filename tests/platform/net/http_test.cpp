@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cctype>
 #include <future>
+#include <mutex>
+#include <thread>
 
 namespace Quorvane {
 namespace {
@@ -122,6 +124,53 @@ TEST_F(Redirects, ADownloadFollowsARedirectOnlyToAnAddressThatPassesItsRuleAndAP
             EXPECT_EQ(response.body, body);
     }
     EXPECT_EQ(refusedReached, 0);
+}
+
+/// Points the proxy variables of the environment at a server, for as long as it lives.
+class ProxyEnvironment {
+public:
+    explicit ProxyEnvironment(const std::string& proxy) {
+        for (const char* name : kNames)
+            setenv(name, proxy.c_str(), 1);
+    }
+    ~ProxyEnvironment() {
+        for (const char* name : kNames)
+            unsetenv(name);
+    }
+
+private:
+    static constexpr const char* kNames[] = {"http_proxy", "https_proxy"};
+};
+
+TEST_F(Redirects, OnlyWhatLeavesThisMachineGoesThroughAProxy) {
+    constexpr int kProxyWaits = 500;
+    std::mutex mutex;
+    std::vector<std::string> proxied;
+    LoopbackServer<> proxy;
+    proxy.set_logger([&](const Request& request, const Response&) {
+        const std::lock_guard lock(mutex);
+        proxied.push_back(request.method + " " + request.target);
+    });
+    const ProxyEnvironment environment(proxy.Start());
+
+    EXPECT_EQ(Fetch({.url = plain + "/file", .plainLoopback = PlainLoopback::Allowed}).body, "plain");
+    EXPECT_EQ(Fetch({.url = Via(encrypted, plain + "/file"), .plainLoopback = PlainLoopback::Allowed}).body, "plain");
+    EXPECT_EQ(Fetch({encrypted + "/file"}).body, "secure");
+    {
+        const std::lock_guard lock(mutex);
+        EXPECT_THAT(proxied, testing::IsEmpty());
+    }
+    // Stands for a server elsewhere; its answer does not matter, only that the proxy was asked.
+    const std::string elsewhere = ReplaceAll(encrypted, "127.0.0.1", "0.0.0.0");
+    Fetch({elsewhere + "/file"});
+    // The proxy writes down a request only after it has answered.
+    std::unique_lock lock(mutex);
+    for (int wait = 0; wait < kProxyWaits && proxied.empty(); ++wait) {
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        lock.lock();
+    }
+    EXPECT_THAT(proxied, testing::ElementsAre("CONNECT " + elsewhere.substr(std::string("https://").size())));
 }
 
 TEST_F(HttpTest, NeitherAnAddressNorARedirectReadsFilesOutsideThePack) {
