@@ -130,20 +130,30 @@ TEST_F(ServiceWindows, TheDeepLinkButtonGoesBackOnlyToAWebPageOrAPartnerApp) {
         {"zendryevil://x", "返回", false},
         {"file:///etc/passwd", "返回", false},
         {"javascript:go()", "返回", false},
+        // A partner's prefix that the system would not be handed whole.
+        {"zendrynews://home a", "返回", false},
+        {"zendrynews://home\ta", "返回", false},
+        {"zendrynews://home\x01", "返回", false},
+        {"", "返回", false},
     };
     constexpr const char* kLaunch =
-        "restart\nset launch_link=quorvane://open?backurl={}\nhall\nexpect-text DeepLinkWnd {}";
+        "restart\nset \"launch_link={}\"\nhall\nexpect-text DeepLinkWnd {}\ntap m_DeepButton";
+    const auto expectRefusals = [](const LogCapture& log, int count) {
+        EXPECT_EQ(std::ranges::count_if(
+                      log.lines, [](const std::string& line) { return line.starts_with("A link was not opened: "); }),
+                  count);
+    };
     for (const auto& [backUrl, label, opened] : cases) {
+        SCOPED_TRACE(backUrl);
         const LogCapture log;
-        Play(fmt::format(kLaunch, backUrl, label) + "\ntap m_DeepButton");
-        EXPECT_EQ(OpenedLinks(), opened ? std::vector<std::string>{backUrl} : std::vector<std::string>{}) << backUrl;
-        const auto refusals = std::ranges::count_if(
-            log.lines, [](const std::string& line) { return line.starts_with("A link was not opened: "); });
-        EXPECT_EQ(refusals, opened ? 0 : 1) << backUrl;
+        Play(fmt::format(kLaunch, std::string("quorvane://open?backurl=") + backUrl, label));
+        EXPECT_EQ(OpenedLinks(), opened ? std::vector<std::string>{backUrl} : std::vector<std::string>{});
+        expectRefusals(log, opened ? 0 : 1);
     }
     const LogCapture log;
-    Play("restart\nset launch_link=quorvane://open\nhall\nexpect-text DeepLinkWnd 返回\ntap m_DeepButton");
+    Play(fmt::format(kLaunch, "quorvane://open", "返回"));
     EXPECT_THAT(OpenedLinks(), IsEmpty());
+    expectRefusals(log, 1);
 }
 
 TEST_F(ServiceWindows, TheOpenIdIsCopiedAndTheAdSwitchSurvivesARestart) {

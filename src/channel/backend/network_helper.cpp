@@ -8,7 +8,6 @@
 #include "platform/core/text.h"
 #include "platform/net/http.h"
 #include "platform/net/md5.h"
-#include "platform/net/secure_address.h"
 
 namespace Quorvane::NetworkHelper {
 namespace {
@@ -16,23 +15,13 @@ namespace {
 constexpr const char* kNoArchivesCode = "11001";
 constexpr int kChannel = static_cast<int>(NetworkConfig::ChannelId);
 
-/// The session's token travels in every request, so a back end that cannot prove who it is hears nothing.
-bool IsEncrypted(const std::string& serverUrl) {
-    if (serverUrl.empty())
-        return false;
-    if (IsSecureAddress(serverUrl, PlainLoopback::Refused))
-        return true;
-    Log::Error("Nothing was sent to the back end: its address does not begin with https://");
-    return false;
-}
-
 /// One signed request and its reply. A routine awaits it.
 class Call {
 public:
     /// `failureLine` goes before the reason in the log when the exchange fails.
     Call(const std::string& url, const std::string& json, bool useToken, std::string_view failureLine)
         : failureLine_(failureLine) {
-        if (IsEncrypted(NetworkConfig::ServerUrl()) && (!useToken || !NetworkConfig::Session().Token.empty()))
+        if (!NetworkConfig::ServerUrl().empty() && (!useToken || !NetworkConfig::Session().Token.empty()))
             response_ = Service<Http>().Send(BuildSignedRequest(json, url, useToken));
     }
 
@@ -126,7 +115,8 @@ HttpRequest BuildSignedRequest(const std::string& json, const std::string& url, 
     const std::string sign = GetMD5Hash(fmt::format("appid={0}&body={1}&signkey={2}&time={3}&", NetworkConfig::AppId(),
                                                     json, NetworkConfig::SignKey(), time));
 
-    HttpRequest request{url, json, {{"Content-Type", "application/json"}}};
+    // The session's token travels in every request, so a back end that cannot prove who it is hears nothing.
+    HttpRequest request{url, json, {{"Content-Type", "application/json"}}, PlainLoopback::Refused};
     if (useToken)
         request.headers.emplace_back("authorization", NetworkConfig::Session().Token);
     request.headers.emplace_back("sign", sign);

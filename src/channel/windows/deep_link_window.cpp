@@ -26,23 +26,29 @@ void UI_DeepLink::Init() {
 
 void UI_DeepLinkLogic::Ready() {
     UIHelper::AddButtonClick(m_DeepButton, this, &UI_DeepLinkLogic::OnDeepButtonClicked);
-    const PartnerApp* app = PartnerOf(GetBackUrl());
+    // A partner is named only where the click goes back to it.
+    const std::string url = GetBackUrl();
+    const PartnerApp* app = MayGoBackTo(url) ? PartnerOf(url) : nullptr;
     m_DeepButton->GetNode().FindInChildren<Text>()->SetText("返回" + std::string(app ? app->name : ""));
 }
 
 void UI_DeepLinkLogic::OnDeepButtonClicked() {
     const std::string url = GetBackUrl();
-    if (url.empty())
+    if (url.empty()) {
+        Log::Warning("A link was not opened: the launch link names no address to go back to");
         return;
+    }
     if (!MayGoBackTo(url)) {
-        Log::Warning("A link was not opened: the address to go back to is neither https nor a partner app's");
+        Log::Warning(
+            "A link was not opened: the address to go back to is neither https nor a partner app's, or it "
+            "holds blanks or control bytes");
         return;
     }
     Service<Host>().OpenLink(url);
 }
 
 bool UI_DeepLinkLogic::MayGoBackTo(std::string_view backUrl) {
-    return IsSecureAddress(backUrl, PlainLoopback::Refused) || PartnerOf(backUrl);
+    return Host::IsSafeLink(backUrl) && (IsSecureAddress(backUrl, PlainLoopback::Refused) || PartnerOf(backUrl));
 }
 
 std::string UI_DeepLinkLogic::GetBackUrl() {

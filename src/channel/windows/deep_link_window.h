@@ -36,7 +36,8 @@ public:
     static std::string GetBackUrl();
 
     /// Whatever app started the game chose the address, so only a web page or one of the partner apps is gone back to:
-    /// a desktop's opener also runs remote shares, shells and editors.
+    /// a desktop's opener also runs remote shares, shells and editors. The one check for the label and the click, and
+    /// it holds the system's own, so that a button that names an app also opens it.
     static bool MayGoBackTo(std::string_view backUrl);
 };
 

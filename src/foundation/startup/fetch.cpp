@@ -5,23 +5,14 @@
 #include "foundation/util/paths.h"
 #include "platform/core/format.h"
 #include "platform/net/http.h"
-#include "platform/net/secure_address.h"
+#include "platform/scene/routine.h"
 
 namespace Quorvane {
 namespace {
 
-constexpr const char* kNotSecure = "the content server's address is neither https nor on this machine";
-
-/// Fails as a fetch does, on a later frame, so that the state that asked is not left while it is entered.
-Routine FailLater(std::string error, std::function<void(const std::string& error)> fail) {
-    co_await NextFrame();
-    fail(error);
-}
-
-} // namespace
-
-Routine Fetch(std::string url, FetchedHandler use, std::function<void(const std::string& error)> fail) {
-    const auto response = Service<Http>().Get(url);
+/// Waits for a file and hands it to `use`. When either fails, `fail` hears why.
+Routine Fetch(std::shared_ptr<const HttpResponse> response, FetchedHandler use,
+              std::function<void(const std::string& error)> fail) {
     co_await response;
     if (response->Failed()) {
         fail(response->error);
@@ -34,13 +25,16 @@ Routine Fetch(std::string url, FetchedHandler use, std::function<void(const std:
     }
 }
 
+} // namespace
+
 // The routines are the controller's own, so the references to it hold for as long as they run.
 
 void FetchPackaged(StartupCtrl& ctrl, const std::string& name, std::string errorFormat, FetchedHandler use) {
     const std::string url = Format("{0}/{1}/{2}", Util::PackagedFolderUrl(), Util::PlatformName, name);
-    ctrl.StartRoutine(Fetch(url, std::move(use), [&ctrl, name, errorFormat](const std::string& error) {
-        ctrl.Halt(DamagedFile(name, Format(errorFormat, name + ": " + error)));
-    }));
+    ctrl.StartRoutine(
+        Fetch(Service<Http>().ReadPackaged(url), std::move(use), [&ctrl, name, errorFormat](const std::string& error) {
+            ctrl.Halt(DamagedFile(name, Format(errorFormat, name + ": " + error)));
+        }));
 }
 
 void FetchFromServer(StartupCtrl& ctrl, const std::string& url, std::string errorFormat, FetchedHandler use) {
@@ -48,12 +42,7 @@ void FetchFromServer(StartupCtrl& ctrl, const std::string& url, std::string erro
         Log::Warning("{}", Format(errorFormat, error));
         ctrl.OnReadServerFileError();
     };
-    // The server's files and the digests that check them come over the same channel, so nobody on the way may be
-    // able to change it.
-    if (IsSecureAddress(url, PlainLoopback::Allowed))
-        ctrl.StartRoutine(Fetch(url, std::move(use), std::move(fail)));
-    else
-        ctrl.StartRoutine(FailLater(kNotSecure, std::move(fail)));
+    ctrl.StartRoutine(Fetch(Service<Http>().Get(url, kContentServerReach), std::move(use), std::move(fail)));
 }
 
 } // namespace Quorvane

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/scene/routine.h"
+#include "platform/net/secure_address.h"
 
 namespace Quorvane {
 
@@ -11,8 +11,9 @@ class StartupCtrl;
 
 using FetchedHandler = std::function<void(const std::string& bytes)>;
 
-/// Fetches a file and hands it to `use`. When either fails, `fail` hears why.
-Routine Fetch(std::string url, FetchedHandler use, std::function<void(const std::string& error)> fail);
+/// The server's files and the digests that check them come over the same channel, so nobody on the way may be able to
+/// change it: https, or plain http that stays on this machine.
+inline constexpr PlainLoopback kContentServerReach = PlainLoopback::Allowed;
 
 /// Fetches a file of the package's platform folder. When that or `use` fails, start-up halts with `errorFormat`.
 void FetchPackaged(StartupCtrl& ctrl, const std::string& name, std::string errorFormat, FetchedHandler use);

@@ -116,7 +116,7 @@ void UpdateResourceState::Download(StartupCtrl& ctrl) {
 void UpdateResourceState::DownOne(const StartupCtrl& ctrl, const VersionFileInfo& file) {
     startTime = Time::UnscaledElapsed();
     Log::Info(">>开始下载第{0}个文件:{1}", curDownIndex, file.FileName);
-    request = Service<Http>().Get(ResourceUrl(ctrl, file.FileName));
+    request = Service<Http>().Get(ResourceUrl(ctrl, file.FileName), kContentServerReach);
 }
 
 void UpdateResourceState::ReportProgress(StartupCtrl& ctrl, const VersionFileInfo& file) {

@@ -78,17 +78,6 @@ std::string StoredDeviceId(const fs::path& file) {
     return id;
 }
 
-bool IsSafeLink(std::string_view link) {
-    constexpr std::string_view kRefusedSchemes[] = {"file", "javascript", "vbscript",   "data",
-                                                    "blob", "jar",        "view-source"};
-    const std::string scheme = ToLower(link.substr(0, link.find(':')));
-    const bool hasScheme = Contains(link, ":") && !scheme.empty() && scheme[0] >= 'a' && scheme[0] <= 'z' &&
-                           scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789+-.") == scheme.npos;
-    // Openers are often scripts, which would split a link at its blanks.
-    const bool isOneWord = std::ranges::none_of(link, [](unsigned char letter) { return letter <= ' '; });
-    return hasScheme && isOneWord && std::ranges::count(kRefusedSchemes, scheme) == 0;
-}
-
 } // namespace
 
 Host& Host::Install(HostOptions options) {
@@ -135,6 +124,17 @@ void Host::Step() {
     preferences.Save();
     if (preferences.HasUnsavedChanges())
         nextSaveAt_ = Time::UnscaledElapsed() + kSaveRetrySeconds;
+}
+
+bool Host::IsSafeLink(std::string_view link) {
+    constexpr std::string_view kRefusedSchemes[] = {"file", "javascript", "vbscript",   "data",
+                                                    "blob", "jar",        "view-source"};
+    const std::string scheme = ToLower(link.substr(0, link.find(':')));
+    const bool hasScheme = Contains(link, ":") && !scheme.empty() && scheme[0] >= 'a' && scheme[0] <= 'z' &&
+                           scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789+-.") == scheme.npos;
+    // Openers are often scripts, which would split a link at its blanks.
+    const bool isOneWord = std::ranges::none_of(link, [](unsigned char letter) { return letter <= ' '; });
+    return hasScheme && isOneWord && std::ranges::count(kRefusedSchemes, scheme) == 0;
 }
 
 bool Host::OpenLink(const std::string& link) const {

@@ -55,7 +55,9 @@ public:
     /// Drawn at random for each data folder, so it tells nothing about the machine.
     const std::string& DeviceId() const { return deviceId_; }
 
-    /// Hands a link to the system. Refuses one without a scheme, or whose scheme reads files or runs scripts.
+    /// Whether OpenLink hands `link` to the system: not one without a scheme, or whose scheme reads files or runs
+    /// scripts, or that holds blanks or control bytes.
+    static bool IsSafeLink(std::string_view link);
     bool OpenLink(const std::string& link) const;
 
     /// A link with which another app addressed the running game. The one at launch is `Settings::launchLink`.

@@ -20,6 +20,11 @@ std::string ReadPackagedFile(const std::filesystem::path& file) {
     return Files::Read(*inside);
 }
 
+/// A response that is over before it began is still done only on the next frame, as every response is.
+void FinishLater(const std::shared_ptr<HttpResponse>& response) {
+    World::Current().Post([response] { response->done = true; });
+}
+
 } // namespace
 
 /// Made with the first request to a server, so that a game that sends none never starts the library.
@@ -35,10 +40,7 @@ Http::~Http() = default;
 std::shared_ptr<const HttpResponse> Http::Send(const HttpRequest& request) {
     const auto response = std::make_shared<HttpResponse>();
     try {
-        if (request.url.starts_with(kFileScheme)) {
-            response->body = ReadPackagedFile(request.url.substr(kFileScheme.size()));
-            response->progress = 1;
-        } else if (CurrentReachability() == Reachability::NotReachable) {
+        if (CurrentReachability() == Reachability::NotReachable) {
             response->error = "the network is not reachable";
         } else {
             if (!pool_)
@@ -49,7 +51,21 @@ std::shared_ptr<const HttpResponse> Http::Send(const HttpRequest& request) {
     } catch (const std::runtime_error& error) {
         response->error = error.what();
     }
-    World::Current().Post([response] { response->done = true; });
+    FinishLater(response);
+    return response;
+}
+
+std::shared_ptr<const HttpResponse> Http::ReadPackaged(const std::string& url) {
+    const auto response = std::make_shared<HttpResponse>();
+    try {
+        if (!url.starts_with(kFileScheme))
+            throw std::runtime_error(url + " is not a file's address");
+        response->body = ReadPackagedFile(url.substr(kFileScheme.size()));
+        response->progress = 1;
+    } catch (const std::runtime_error& error) {
+        response->error = error.what();
+    }
+    FinishLater(response);
     return response;
 }
 
@@ -67,8 +83,8 @@ void Http::Step() {
         transfer.ReportProgress();
     while (const CURLMsg* message = curl_multi_info_read(pool, &unused)) {
         const auto transfer = std::ranges::find(pool_->transfers, message->easy_handle, &HttpTransfer::Handle);
-        transfer->Finish(message->data.result);
-        pool_->transfers.erase(transfer);
+        if (transfer->Finish(message->data.result))
+            pool_->transfers.erase(transfer);
     }
 }
 

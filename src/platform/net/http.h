@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/settings.h"
+#include "platform/net/secure_address.h"
 #include "platform/scene/world.h"
 
 #include <optional>
@@ -12,6 +13,9 @@ struct HttpRequest {
     /// With a body the request is a POST.
     std::optional<std::string> postBody;
     std::vector<std::pair<std::string, std::string>> headers;
+    /// Whether plain http to this machine may answer; https always may. The address and every address that a
+    /// redirect leads to are held to this one rule.
+    PlainLoopback plainLoopback = PlainLoopback::Refused;
 };
 
 /// Fills up between frames. A routine waits for it with `co_await response`.
@@ -28,18 +32,24 @@ struct HttpResponse {
     bool Failed() const { return !error.empty(); }
 };
 
-/// Sends HTTP and HTTPS requests without blocking; certificates are always checked. A "file://" address reads a file,
-/// but only inside the packaged folder. No response is done before the next frame.
+/// Sends HTTP and HTTPS requests without blocking; certificates are always checked. Every request of the game goes
+/// through here, so that no address escapes the check of IsSecureAddress: a download follows a redirect only where its
+/// new address passes the same rule as the first, and a POST follows none. Requests to this machine
+/// go past any proxy. No response is done before the next frame.
 ///
-///     const auto response = Service<Http>().Get(url);
+///     const auto response = Service<Http>().Get(url, PlainLoopback::Allowed);
 ///     co_await response;
 class Http final : public System {
 public:
     Http();
     ~Http() override;
 
-    std::shared_ptr<const HttpResponse> Get(std::string url) { return Send({std::move(url)}); }
+    std::shared_ptr<const HttpResponse> Get(std::string url, PlainLoopback plainLoopback) {
+        return Send({.url = std::move(url), .plainLoopback = plainLoopback});
+    }
     std::shared_ptr<const HttpResponse> Send(const HttpRequest& request);
+    /// Reads a "file://" address as a request would, but only inside the packaged folder.
+    std::shared_ptr<const HttpResponse> ReadPackaged(const std::string& url);
 
 private:
     struct Pool;

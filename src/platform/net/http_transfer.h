@@ -19,14 +19,21 @@ public:
 
     CURL* Handle() const { return handle_.get(); }
     void ReportProgress();
-    void Finish(CURLcode result);
+    /// False where the exchange goes on at the address that a redirect gave.
+    bool Finish(CURLcode result);
 
 private:
     void AddHeader(const std::string& name, const std::string& value);
     void SetLimits(const Settings::Network& network);
+    /// Throws, before anything is sent, when the address fails the request's rule.
+    void Aim(const std::string& url, std::string_view which);
+    void FollowRedirect(const std::string& next);
 
     CURLM* pool_;
     std::shared_ptr<HttpResponse> response_;
+    PlainLoopback plainLoopback_;
+    bool followsRedirects_;
+    int redirects_ = 0;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
 };

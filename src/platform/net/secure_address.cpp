@@ -54,9 +54,18 @@ bool IsLoopbackHost(std::string_view authority) {
 bool IsSecureAddress(std::string_view url, PlainLoopback plainLoopback) {
     if (StartsWithIgnoringCase(url, kEncryptedScheme))
         return true;
-    if (plainLoopback == PlainLoopback::Refused || !StartsWithIgnoringCase(url, kPlainScheme))
+    return plainLoopback == PlainLoopback::Allowed && StartsWithIgnoringCase(url, kPlainScheme) &&
+           IsLoopbackAddress(url);
+}
+
+bool IsLoopbackAddress(std::string_view url) {
+    std::string_view rest;
+    if (StartsWithIgnoringCase(url, kEncryptedScheme))
+        rest = url.substr(kEncryptedScheme.size());
+    else if (StartsWithIgnoringCase(url, kPlainScheme))
+        rest = url.substr(kPlainScheme.size());
+    else
         return false;
-    const std::string_view rest = url.substr(kPlainScheme.size());
     return IsLoopbackHost(rest.substr(0, rest.find_first_of("/?#")));
 }
 

@@ -13,4 +13,7 @@ enum class PlainLoopback { Refused, Allowed };
 /// as a user name before the host, counts as another machine.
 bool IsSecureAddress(std::string_view url, PlainLoopback plainLoopback);
 
+/// Whether an http or https address names this machine, by the same reading of the host as IsSecureAddress.
+bool IsLoopbackAddress(std::string_view url);
+
 } // namespace Quorvane

@@ -189,6 +189,10 @@ protected:
             std::unique_lock lock(mutex_);
             const std::string name = request.matches[1];
             fetched_.push_back(name);
+            if (const auto redirect = redirects_.find(name); redirect != redirects_.end()) {
+                response.set_redirect(redirect->second);
+                return;
+            }
             response.status = files_.contains(name) ? 200 : 404;
             const std::string body = files_.contains(name) ? files_[name] : "";
             const bool slow = slow_.contains(name);
@@ -217,6 +221,15 @@ protected:
     void Serve(const std::string& name, std::string bytes) {
         const std::lock_guard lock(mutex_);
         files_[name] = std::move(bytes);
+    }
+
+    /// Sends the request for `name` on to `target`; an empty target stops that.
+    void Redirect(const std::string& name, const std::string& target) {
+        const std::lock_guard lock(mutex_);
+        if (target.empty())
+            redirects_.erase(name);
+        else
+            redirects_[name] = target;
     }
 
     /// Answers after a moment, so that the download is seen in progress.
@@ -250,6 +263,7 @@ protected:
 private:
     std::mutex mutex_;
     std::map<std::string, std::string> files_;
+    std::map<std::string, std::string> redirects_;
     std::vector<std::string> fetched_;
     std::set<std::string> slow_;
     std::set<std::string> cut_;
@@ -337,6 +351,41 @@ TEST_F(Update, APlainAddressOffThisMachineIsNeverAsked) {
     Package("init.txt", elsewhere + "\n1.0\nIDFA=1");
     Play("restart\nhall");
     EXPECT_THAT(TakeFetched(), testing::IsEmpty());
+}
+
+TEST_F(Update, TheManifestAndEachFileComeOnlyThroughRedirectsThatPassTheCheck) {
+    const std::string elsewhere = ReplaceAll(url, "127.0.0.1", "0.0.0.0");
+    const struct {
+        bool manifestMoved;
+        bool staysHere;
+    } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    const auto refusals = [this] {
+        return std::ranges::count_if(log.lines, [](const std::string& line) {
+            return Quorvane::Contains(line, "redirect is neither https nor on this machine");
+        });
+    };
+    int number = 0;
+    for (const auto& [manifestMoved, staysHere] : cases) {
+        const std::string name = fmt::format("extra/{}", ++number);
+        const std::string moved = manifestMoved ? "Resources/versionManifest.txt" : "Resources/" + name;
+        SCOPED_TRACE(moved + (staysHere ? " on this machine" : " elsewhere"));
+        ServeManifest(Line(name, "jade"));
+        Serve("Resources/" + name, "jade");
+        Serve("moved/" + moved,
+              manifestMoved ? Files::Read(package / "Android/Resources/versionManifest.txt") + Line(name, "jade")
+                            : "jade");
+        Redirect(moved, (staysHere ? url : elsewhere) + "/Android/moved/" + moved);
+        TakeFetched();
+        const auto refusedBefore = refusals();
+
+        Play(staysHere || manifestMoved ? "restart\nboot" : "restart\nuntil LoadingWnd/m_UpdateError");
+        EXPECT_EQ(fs::exists(resources / name), staysHere);
+        EXPECT_EQ(std::ranges::count(TakeFetched(), "moved/" + moved), staysHere ? 1 : 0);
+        EXPECT_EQ(refusals() - refusedBefore, staysHere ? 0 : 1);
+        if (!staysHere && !manifestMoved)
+            Play("tap m_CancelBtn\nexpect-quit");
+        Redirect(moved, "");
+    }
 }
 
 TEST_F(Update, AnotherVersionAsksAndCanBePassedOver) {
