@@ -59,4 +59,11 @@ Routine BeginnerGuideProxy::AskBackInHall(GuideStep step) {
     CheckGuide(step);
 }
 
+bool BeginnerGuideProxy::IsHallFreeFor(GuideStep step) {
+    if (IsInHall() && !IsHallCovered())
+        return true;
+    StartRoutine(AskBackInHall(step));
+    return false;
+}
+
 } // namespace Quorvane
