@@ -55,7 +55,8 @@ Routine BeginnerGuideProxy::PinchCamera(Ref<Quorvane::PinchCamera> pinchCamera, 
 }
 
 Routine BeginnerGuideProxy::AskBackInHall(GuideStep step) {
-    co_await Until([this] { return IsInHall() && !IsHallCovered() && !InGuide(); });
+    // A lesson that began meanwhile would have the step refused, and it is asked for only at its one moment.
+    co_await Until([this] { return IsInHall() && !IsHallCovered() && !InGuide() && curStepGroup == kNone; });
     CheckGuide(step);
 }
 
