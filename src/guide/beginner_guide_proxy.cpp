@@ -76,8 +76,10 @@ void BeginnerGuideProxy::HandleStep(const PBeginnerGuide& step, ArgList args) {
     const auto handler = handlerMap().find(step.method_name);
     if (handler == handlerMap().end())
         Log::Error("//////////HandleStep Step={0} not found.", step.id);
-    else
+    else {
+        lastRequests[step.id] = args;
         (this->*handler->second)(step, StepArgs(std::move(args)));
+    }
 }
 
 bool BeginnerGuideProxy::CanOpenIDFA() const {
@@ -92,6 +94,9 @@ void BeginnerGuideProxy::SetNewGuid(int id, int Group) {
 
 void BeginnerGuideProxy::OpenGuide(const PBeginnerGuide& step, Action onClick, Vec3 position, ArgList args) {
     CloseOtherWnd();
+    if (HoldsWhileCovered(step, position, args))
+        return;
+    lastRequests.erase(step.id);
     curStep = step.id;
     curStepGroup = step.group;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "foundation/bases/component_singleton.h"
 #include "foundation/notify/arg.h"
@@ -64,8 +65,14 @@ private:
     Routine MoveVillaCamera(Vec3 endPosition, float time, Action callback);
     Routine MoveView(RTCameraType view, Vec3 endPosition, float time, Action callback);
     Routine PinchCamera(Ref<Quorvane::PinchCamera> pinchCamera, float pinchSpeed, Action callback);
-    /// Asks for a step again when the player is back in the hall. This one alone leaves the screen unlocked.
+    /// These two leave the screen unlocked. This asks for a step again when the player is back in the hall.
     Routine AskBackInHall(GuideStep step);
+    /// Asks for a step again, with what it was last asked with, once no other window covers its place in `window`.
+    Routine AskWhenUncovered(int stepId, Vec3 position, Ref<Node> window);
+    /// Keeps a step that points at a place from showing while another window covers it.
+    bool HoldsWhileCovered(const PBeginnerGuide& step, Vec3 position, const ArgList& args);
+    /// Whether the player is in the hall with nothing over it. Otherwise the step is asked for again once they are.
+    bool IsHallFreeFor(GuideStep step);
 
     void Lock();
     void Unlock(const Action& callback);
@@ -93,6 +100,10 @@ private:
     /// Of the step shown last, until that group is finished.
     int curStepGroup = kNone;
     bool curStepLocked = false;
+    /// What each step was last asked with, until it shows.
+    std::map<int, ArgList> lastRequests;
+    /// The steps that wait for a window to leave their place.
+    std::set<int> heldSteps;
 };
 
 } // namespace Quorvane

@@ -55,8 +55,16 @@ Routine BeginnerGuideProxy::PinchCamera(Ref<Quorvane::PinchCamera> pinchCamera, 
 }
 
 Routine BeginnerGuideProxy::AskBackInHall(GuideStep step) {
-    co_await Until([this] { return IsInHall() && !IsHallCovered() && !InGuide(); });
+    // A lesson that began meanwhile would have the step refused, and it is asked for only at its one moment.
+    co_await Until([this] { return IsInHall() && !IsHallCovered() && !InGuide() && curStepGroup == kNone; });
     CheckGuide(step);
+}
+
+bool BeginnerGuideProxy::IsHallFreeFor(GuideStep step) {
+    if (IsInHall() && !IsHallCovered())
+        return true;
+    StartRoutine(AskBackInHall(step));
+    return false;
 }
 
 } // namespace Quorvane

@@ -1,5 +1,7 @@
 #include "foundation/ui/ui_manager.h"
 
+#include <algorithm>
+
 #include "foundation/resources/bundle_manager.h"
 #include "foundation/ui/ui_helper.h"
 #include "foundation/util/paths.h"
@@ -186,6 +188,23 @@ void UIManager::PushToPreloadingMap(const std::string& name, Ref<Node> window) {
 
 bool UIManager::CheckScreenCover() const {
     return Service<Input>().IsOverUi(Screen::Size() / 2.0f);
+}
+
+std::vector<Ref<Node>> UIManager::WindowsFrontFirst() const {
+    std::vector<Ref<Node>> windows;
+    for (const auto& [name, window] : mExistMediators) {
+        if (window && window->Parent())
+            windows.push_back(window);
+    }
+    // The layers are siblings too, and what is drawn last is the first that a tap reaches.
+    std::ranges::sort(windows, std::greater{}, [](const Ref<Node>& window) {
+        return std::pair(window->Parent()->SiblingIndex(), window->SiblingIndex());
+    });
+    return windows;
+}
+
+bool UIManager::TakesTapAt(Node& window, Vec2 screenPoint) const {
+    return mCanvas && mCanvas->NodeAt(window, screenPoint);
 }
 
 void UIManager::LockScreen(bool enable) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/bases/component_singleton.h"
 #include "foundation/ui/ui_base.h"
@@ -53,6 +54,10 @@ public:
 
     /// Whether the middle of the screen lies under some widget.
     bool CheckScreenCover() const;
+    /// The open windows in the order in which a tap reaches them.
+    std::vector<Ref<Node>> WindowsFrontFirst() const;
+    /// Whether a widget of the window takes a tap at the screen point.
+    bool TakesTapAt(Node& window, Vec2 screenPoint) const;
 
     /// While locked, no tap reaches anything.
     void LockScreen(bool enable);

@@ -106,6 +106,11 @@ void UI_VillaLibBtn::OnClick() {
         UIHelper::ShowTips(Format("达到{0}级后可解锁", ConfigInt(Const::KEY_VILLA_UNLOCJING_LEVEL)));
         return;
     }
+    // Another lesson may have had the moments that ask for the garden's, and the garden would be met without it. The
+    // lesson leads in through this button itself.
+    CheckGuide();
+    if (BeginnerGuideProxy::Instance().InGuide())
+        return;
     EventTracking::OnGardenActionEvent("0", kEnterGardenAction, "0", "0");
     ChangeAreaBehindPanel([] {
         UIManager::Instance().OpenWndBy(Wnd::VillaLib);

@@ -10,7 +10,7 @@ class Text;
 struct NotifyArgs;
 
 /// The hall's button into the garden: dimmed with a lock below the garden's level, a red point when something there
-/// waits for the player, and a wipe into the garden when tapped.
+/// waits for the player, and a wipe into the garden when tapped, or the garden's lesson while it is due.
 class UI_VillaLibBtn final : public Component {
 public:
     /// Whether the hall has reached the garden's level.

@@ -33,11 +33,10 @@ bool CanAffordFirstUpgrade() {
 } // namespace
 
 GUIDE_STEP(D_SHOP_UNLOCK) {
-    // A sweeper's coins can open the shop while the player is at a stone, who must not be led off from there.
-    if (!IsInHall()) {
-        StartRoutine(AskBackInHall(GuideStep::D_SHOP_UNLOCK));
+    // A sweeper's coins can open the shop while the player is at a stone or in a window, who must not be led off from
+    // there.
+    if (!IsHallFreeFor(GuideStep::D_SHOP_UNLOCK))
         return;
-    }
     Talk(step, [this] { StartRoutine(MoveCamera(kViewOfShop, kLongGlideSeconds, Next(GuideStep::C_SHOP_CLICK))); });
 }
 

@@ -76,10 +76,8 @@ GUIDE_STEP(D_FOURSTAR_TIP) {
     if (Hall().GetStars() != kStarsForBetterBooth || Hall().Level < kLevelForBetterBooth || !HasOnlyPlainPieces(0, 1) ||
         !HasOnlyPlainPieces(1, kTablesOfSecondRoom))
         return;
-    if (IsInHall())
+    if (IsHallFreeFor(GuideStep::D_FOURSTAR_TIP))
         Talk(step, Next(GuideStep::C_CLICK_TABLE1));
-    else
-        StartRoutine(AskBackInHall(GuideStep::D_FOURSTAR_TIP));
 }
 
 GUIDE_STEP(C_CLICK_TABLE1) {

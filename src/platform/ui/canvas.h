@@ -24,6 +24,8 @@ public:
 
     /// The node of the frontmost widget that takes a tap at a screen point.
     Ref<Node> NodeAt(Vec2 screenPoint) const;
+    /// The same among the widgets under one node of the canvas, as if there were no others.
+    Ref<Node> NodeAt(Node& under, Vec2 screenPoint) const { return HitTree(under, screenPoint); }
     /// The screen point of the middle of a node's rectangle.
     Vec2 ScreenPointOf(const Node& node) const;
     /// A screen point in a node's own space; none while the node is scaled to nothing.
