@@ -75,6 +75,12 @@ inline float UnscaledDelta() {
     return Service<Clock>().unscaledDelta;
 }
 
+/// How many frames of `kFingerFrame` this frame stands for, by the real time, as a finger moves: for what rules that
+/// were made for such frames build up once a frame.
+inline float FingerFrames() {
+    return UnscaledDelta() / kFingerFrame;
+}
+
 /// Game time since the start.
 inline double Elapsed() {
     return Service<Clock>().elapsed;
