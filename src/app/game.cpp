@@ -4,12 +4,18 @@
 
 #include <random>
 
+#include "foundation/const.h"
 #include "platform/audio/audio.h"
 #include "platform/host/start_refusal.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/template.h"
 
 namespace Quorvane {
+namespace {
+
+constexpr double kFrameAfterAbsence = 1.0 / Const::NORMAL_FRAMERATE;
+
+} // namespace
 
 Game::Game(const GameOptions& options) {
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
@@ -28,6 +34,24 @@ Game::Game(const GameOptions& options) {
                                        pack));
     }
     resources.LoadBuiltInScene("boot");
+}
+
+void Game::Step(double seconds) {
+    if (seconds > Clock::kLongestRealStep && !inBackground_) {
+        PassAbsence(seconds - kFrameAfterAbsence);
+        seconds = kFrameAfterAbsence;
+    }
+    world_.Step(seconds);
+}
+
+void Game::PassAbsence(double seconds) {
+    Clock& clock = Service<Clock>();
+    clock.BeginAbsence(seconds);
+    SetFocus(false);
+    SetInBackground(true);
+    clock.EndAbsence(seconds);
+    SetInBackground(false);
+    SetFocus(true);
 }
 
 void Game::SetInBackground(bool inBackground) {

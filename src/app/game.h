@@ -22,7 +22,12 @@ public:
     /// Throws, with a message for the player, when the settings, the data folder or the resource pack cannot be used.
     explicit Game(const GameOptions& options);
 
-    void Step(double seconds) { world_.Step(seconds); }
+    /// Plays a frame that comes `seconds` after the last. A frame longer than `Clock::kLongestRealStep` is taken as an
+    /// absence that ends in a frame of the usual length, as a phone sends a sleeping game to the background.
+    void Step(double seconds);
+
+    /// Goes to the background for so long, and comes back, without a frame.
+    void PassAbsence(double seconds);
 
     /// Going to the background saves.
     void SetInBackground(bool inBackground);

@@ -9,6 +9,7 @@
 #include "foundation/const.h"
 #include "platform/core/log.h"
 #include "platform/host/desktop_window.h"
+#include "platform/host/sleep_counting_clock.h"
 #include "platform/host/start_refusal.h"
 #include "platform/render/renderer.h"
 
@@ -29,18 +30,19 @@ void Play(const GameOptions& options) {
     window.minimised.Add([&](bool minimised) { game.SetInBackground(minimised); });
     window.focused.Add([&](bool focused) { game.SetFocus(focused); });
 
-    SteadyClock::time_point lastFrame = SteadyClock::now();
-    SteadyClock::time_point nextFrame = lastFrame;
+    SleepCountingClock::time_point lastFrame = SleepCountingClock::now();
+    SteadyClock::time_point nextFrame = SteadyClock::now();
     bool shownFirstFrame = false;
     bool waited = false;
     while (window.HandleEvents() && !game.HasQuit()) {
         if (game.IsInBackground()) {
             window.WaitForEvent();
             // The time away is not a frame: the wall clock and the return from the background account for it.
-            lastFrame = SteadyClock::now();
+            lastFrame = SleepCountingClock::now();
             continue;
         }
-        const SteadyClock::time_point now = SteadyClock::now();
+        const SteadyClock::time_point began = SteadyClock::now();
+        const SleepCountingClock::time_point now = SleepCountingClock::now();
         game.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
         const glm::ivec2 pixels = window.Pixels();
         renderer.Draw(pixels.x, pixels.y);
@@ -51,7 +53,7 @@ void Play(const GameOptions& options) {
         if (std::exchange(waited, renderer.Waits()) && !waited)
             Log::Info("The screen shows all that waited for its pictures");
 
-        nextFrame = std::max(nextFrame + kShortestFrame, now);
+        nextFrame = std::max(nextFrame + kShortestFrame, began);
         std::this_thread::sleep_until(nextFrame);
     }
     game.Close();

@@ -49,6 +49,10 @@ TEST_F(HoldToSpeed, InSlowFramesTheHoldAndTheBoostSpendRealSecondsWhileGameTimeD
     }
 }
 
+TEST_F(HoldToSpeed, ASlowFrameRegainsNoMoreThanTheMost) {
+    Play("hall\nput CurrentExhibition.SpeedUpPower 29.9\nsleep 4\nexpect CurrentExhibition.SpeedUpPower <= 30");
+}
+
 TEST_F(HoldToSpeed, TheRefillsOtherLogicCountsItsVideoButGivesNoEnergy) {
     Play("hall");
     // No template carries this logic.

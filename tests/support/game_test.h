@@ -42,16 +42,29 @@ public:
     }
 };
 
+/// Runs script lines, as if from a file in tests/journeys. A command that fails throws.
+inline void PlayScript(Driver& driver, std::string_view script) {
+    driver.Run(script, SourceFolder() / "tests/journeys/test");
+}
+
 /// The whole game on an empty data folder. It starts with the first command: `Play("hall")`.
 class GameTest : public testing::Test {
 protected:
     GameTest() { driver.pictureFolder = pictures.Path(); }
 
-    /// Runs script lines, as if from a file in tests/journeys. A command that fails ends the test.
-    void Play(std::string_view script) { driver.Run(script, SourceFolder() / "tests/journeys/test"); }
+    /// A command that fails ends the test.
+    void Play(std::string_view script) { PlayScript(driver, script); }
 
     TempFolder data;
     TempFolder pictures;
+    Driver driver{{.host = {.persistentFolder = data.Path()}}};
+};
+
+/// Another whole game on an empty data folder, for a test that compares runs.
+struct FreshGame {
+    void Play(std::string_view script) { PlayScript(driver, script); }
+
+    TempFolder data;
     Driver driver{{.host = {.persistentFolder = data.Path()}}};
 };
 

@@ -80,6 +80,21 @@ TEST_F(Polishing, EachRunBeginsWithAWholeSkinThatTwoFingersDoNotRub) {
     }
 }
 
+TEST_F(Polishing, TheSameRubbingPolishesAsMuchAtAnyFrameRate) {
+    const auto polishedBy = [this](int fps) {
+        Open();
+        SendNotification(POLISHING_OPEN, std::vector{Piece(101, true)});
+        Play(fmt::format("tap PolishIngWnd/m_PaoGuangBtn\nfps {}\nrub 2.7\nfps 60", fps));
+        const float polished = 1 - Target("Polisher").GetComponent<PolisherV2>()->m_Paint->ShareLeft();
+        Play("rub\ntap PolishIngWnd/m_WanChengBtn\nuntil-gone TransitionPanel");
+        return polished;
+    };
+    const float at60 = polishedBy(60);
+    EXPECT_GT(at60, 0.2f);
+    for (const int fps : {10, 3, 1})
+        EXPECT_NEAR(polishedBy(fps), at60, 0.03f) << fps << " frames a second";
+}
+
 TEST_F(Polishing, TheFirstGenerationPaysOnceAndTakesItsPieceToTheTable) {
     const std::vector pieces{Piece(201, false), Piece(101, true)};
     const int goldAfterSale = Hall().Gold + SalePriceOf(pieces[0]) + SalePriceOf(pieces[1]);

@@ -129,6 +129,30 @@ TEST_F(Saw, TheBladeSoundStartsAgainOnlyOnceTheStopHasComeThrough) {
     EXPECT_EQ(startsHeard(), 1);
 }
 
+/// How far the stone in the workshop rises under a slow, steady push of the finger at a frame rate.
+float RiseUnderAPush(int fps, float seconds) {
+    constexpr Vec2 kFrom{540, 600};
+    // Slow enough that the stone stays below the blade and that each frame moves it a little.
+    constexpr float kSpeed = 50;
+    FreshGame game;
+    game.Play("hall\ninclude stone/to_workshop.steps");
+    const Ref<Node> stone = BoothManager::Instance().CurrentStoneCtrl()->GetNode();
+    const float rest = stone->Position().y;
+    game.driver.SetFrameLength(1.0 / fps);
+    game.driver.Press(kFrom);
+    game.driver.MoveTo(kFrom + Vec2(0, kSpeed * seconds), seconds);
+    return stone->Position().y - rest;
+}
+
+// A push makes the stone heavier for as long as it has lasted. The energy for that comes a frame late, so a slow frame
+// rate may leave the stone light a little longer: no longer than two of its frames.
+TEST(SawPush, TheStoneRisesAsFarForTheSamePushAtAnyFrameRate) {
+    constexpr float kSeconds = 6;
+    const float at60 = RiseUnderAPush(60, kSeconds);
+    for (const int fps : {10, 3, 1})
+        EXPECT_NEAR(RiseUnderAPush(fps, kSeconds), at60, at60 * 2 / (kSeconds * fps)) << fps << " frames a second";
+}
+
 class Refund : public GameTest {};
 
 TEST_F(Refund, ClaimingTheRewardLeavesTheWorkshopBehindThePanel) {

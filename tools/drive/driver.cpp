@@ -65,23 +65,20 @@ void Driver::Close(double secondsAway) {
 }
 
 void Driver::Away(double seconds) {
-    Game& game = GetGame();
-    game.SetFocus(false);
-    game.SetInBackground(true);
-    Service<Clock>().ShiftWall(seconds);
-    game.SetInBackground(false);
-    game.SetFocus(true);
+    GetGame().PassAbsence(seconds);
     Frames(1);
 }
 
 void Driver::Frames(int count) {
-    Game& game = GetGame();
-    for (int i = 0; i < count && !game.HasQuit(); ++i) {
-        game.Step(frameLength_);
-        playedSeconds_ += frameLength_;
-        if (drawHeight_ > 0)
-            Draw(drawHeight_);
-    }
+    for (int i = 0; i < count && !GetGame().HasQuit(); ++i)
+        Frame(frameLength_);
+}
+
+void Driver::Frame(double seconds) {
+    GetGame().Step(seconds);
+    playedSeconds_ += seconds;
+    if (drawHeight_ > 0)
+        Draw(drawHeight_);
 }
 
 void Driver::Wait(double seconds) {

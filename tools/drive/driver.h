@@ -51,6 +51,8 @@ public:
     // Time
 
     void Frames(int count);
+    /// One frame of so long, whatever the frame rate: a long one is a machine that slept.
+    void Frame(double seconds);
     void Wait(double seconds);
 
     /// From now on each frame is so long, as on a machine that draws so many frames a second.

@@ -1,5 +1,6 @@
 #include "hall_windows/speed_up/hold_to_speed.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/save/user_manager.h"
@@ -81,7 +82,8 @@ void UI_AExhibitSpeedUpCtrl::Release() {
 void UI_AExhibitSpeedUpCtrl::Update() {
     if (MaxEnergy <= 0 || (!longPress && Hall().SpeedUpPower >= MaxEnergy))
         return;
-    Hall().AddSpeedUpPower(Time::UnscaledDelta() * (longPress ? -pressSeed : recoverSpeed));
+    const float regained = std::min(Time::UnscaledDelta() * recoverSpeed, MaxEnergy - Hall().SpeedUpPower);
+    Hall().AddSpeedUpPower(longPress ? -Time::UnscaledDelta() * pressSeed : regained);
     ShowEnergy();
     if (longPress && Hall().SpeedUpPower <= kLeastEnergy) {
         Release();

@@ -36,8 +36,18 @@ void Clock::ShiftWall(double seconds) {
         setWall_ = setWall_->AddSeconds(seconds);
 }
 
+void Clock::BeginAbsence(double seconds) {
+    if (!setWall_)
+        heldTicks_ = SystemTicks() - static_cast<std::int64_t>(seconds * DateTime::kTicksPerSecond);
+}
+
+void Clock::EndAbsence(double seconds) {
+    heldTicks_.reset();
+    ShiftWall(seconds);
+}
+
 DateTime Clock::ReadWall() {
-    const std::int64_t source = setWall_ ? setWall_->UnixTicks() : SystemTicks();
+    const std::int64_t source = setWall_ ? setWall_->UnixTicks() : heldTicks_.value_or(SystemTicks());
     const bool wasSetBack = source < lastSourceTicks_;
     const std::int64_t ticks = source + (setWall_ && source != lastSourceTicks_ ? jitter_.Range(0, kJitterTicks) : 0);
     lastSourceTicks_ = source;

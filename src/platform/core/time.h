@@ -17,8 +17,10 @@ public:
     /// Game time goes at most this far in a frame, before the scale: a stall slows the game rather than making it jump.
     /// What moves by game time holds at this step and at its double, which hold-to-speed makes of it.
     static constexpr float kLongestStep = 1.0f / 3;
-    /// A frame longer than this is a machine that slept, and what runs through an absence goes by the wall clock.
-    static constexpr float kLongestRealStep = 60;
+    /// A frame longer than this is a machine that slept or a program that was stopped: the game takes it as going to
+    /// the background at the frame before and coming back now, so that what runs through an absence goes by the wall
+    /// clock. Well above the second that a slow machine's frame may last, which plays as any other frame.
+    static constexpr float kLongestRealStep = 5;
     static constexpr float kFixedStep = 0.02f;
 
     /// Begins a frame that comes `seconds` after the last. Unscaled time takes its whole length.
@@ -30,6 +32,12 @@ public:
 
     /// Moves a wall that was set, forward or back, without a frame.
     void ShiftWall(double seconds);
+
+    /// Until `EndAbsence`, the wall reads as it did at the last frame, before an absence of `seconds` that has already
+    /// passed on the machine's clock. A set wall stands there already, since it moves only with the frames.
+    void BeginAbsence(double seconds);
+    /// The wall reads as it does after the absence: a set wall moves on by `seconds`.
+    void EndAbsence(double seconds);
 
     DateTime ReadWall();
 
@@ -43,6 +51,8 @@ public:
 
 private:
     std::optional<DateTime> setWall_;
+    /// The machine's clock as it read before an absence, while that is being left.
+    std::optional<std::int64_t> heldTicks_;
     RandomGenerator jitter_;
     std::int64_t lastSourceTicks_ = 0;
     std::int64_t lastReadTicks_ = 0;
@@ -63,6 +73,12 @@ inline float Delta() {
 
 inline float UnscaledDelta() {
     return Service<Clock>().unscaledDelta;
+}
+
+/// How many frames of `kFingerFrame` this frame stands for, by the real time, as a finger moves: for what rules that
+/// were made for such frames build up once a frame.
+inline float FingerFrames() {
+    return UnscaledDelta() / kFingerFrame;
 }
 
 /// Game time since the start.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider_3d.h"
 #include "platform/render/paintable.h"
@@ -12,7 +13,9 @@ namespace {
 
 /// In screen units. A quick stroke is filled in with dabs, so that it leaves no gaps.
 constexpr float kDabSpacing = 24;
-constexpr int kMostDabsInFrame = 8;
+/// In a frame of a sixtieth of a second; a longer frame has room for as many as the short ones that it stands for, so
+/// that a slow machine polishes as much for the same rubbing.
+constexpr int kMostDabsInFingerFrame = 8;
 
 } // namespace
 
@@ -26,8 +29,8 @@ void PaintBrush::Update() {
     const Finger* finger = Service<Input>().OnlyFinger();
     if (!finger)
         return;
-    const int dabs =
-        std::min(static_cast<int>(std::ceil(glm::length(finger->Delta()) / kDabSpacing)), kMostDabsInFrame);
+    const auto most = std::max(1, static_cast<int>(std::lround(kMostDabsInFingerFrame * Time::FingerFrames())));
+    const int dabs = std::min(static_cast<int>(std::ceil(glm::length(finger->Delta()) / kDabSpacing)), most);
     for (int dab = 1; dab <= dabs; ++dab)
         RubAt(Lerp(finger->lastPosition, finger->position, static_cast<float>(dab) / static_cast<float>(dabs)));
 }

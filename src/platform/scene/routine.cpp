@@ -50,18 +50,33 @@ bool RoutineRun::IsDue(bool atEndOfFrame) const {
         return false;
     if (wait_.kind == Wait::Kind::Condition)
         return wait_.condition();
-    return Time::Elapsed() + kTimeTolerance >= wakeAt_;
+    return IsTimeUp();
 }
 
 void RoutineRun::Resume() {
     const auto place = [this] { return "routine of " + (owner_ ? owner_->Describe() : "a destroyed component"); };
+    EndWait();
+    while (!IsOver()) {
+        // A wait that counts on from the last and whose moment this frame has passed too ends in it as well, so that
+        // a row of waits shorter than a frame lasts their sum, not a frame each.
+        if (waiting_ && !(countsOn_ && IsTimeUp()))
+            return;
+        if (waiting_)
+            EndWait();
+        Guarded(place, [this] { ResumeInnermost(); });
+    }
+}
+
+bool RoutineRun::IsTimeUp() const {
+    return Time::Elapsed() + kTimeTolerance >= wakeAt_;
+}
+
+void RoutineRun::EndWait() {
     // A wait for time ends within the frame that passes its moment. The next wait counts from that moment, so that a
     // row of waits lasts their sum however long the frames are; a wait for the next frame hands on no moment.
     const bool waitedForTime = wait_.kind == Wait::Kind::GameTime && wait_.seconds > 0;
     resumedFrom_ = waitedForTime ? std::optional(std::min(wakeAt_, Time::Elapsed())) : std::nullopt;
     waiting_ = false;
-    while (!IsOver() && !waiting_)
-        Guarded(place, [this] { ResumeInnermost(); });
 }
 
 void RoutineRun::ResumeInnermost() {
@@ -79,6 +94,7 @@ void RoutineRun::ResumeInnermost() {
 
 void RoutineRun::WaitFor(Wait wait) {
     wait_ = std::move(wait);
+    countsOn_ = resumedFrom_ && wait_.kind == Wait::Kind::GameTime && wait_.seconds > 0;
     wakeAt_ = std::exchange(resumedFrom_, std::nullopt).value_or(Time::Elapsed()) + wait_.seconds;
     waitingSinceFrame_ = Time::Frame();
     waiting_ = true;

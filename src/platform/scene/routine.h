@@ -10,7 +10,8 @@ namespace Quorvane {
 
 class RoutineRun;
 
-/// Something that a routine waits for. Every wait lasts at least until the next frame, but that for `EndOfFrame`.
+/// Something that a routine waits for. Every wait lasts at least until the next frame, but that for `EndOfFrame`, and a
+/// wait for time that follows another and whose moment the frame that ended the other has passed too.
 struct Wait {
     enum class Kind { GameTime, Condition, EndOfFrame };
 

@@ -30,6 +30,8 @@ public:
 
 private:
     void ResumeInnermost();
+    bool IsTimeUp() const;
+    void EndWait();
 
     Ref<Component> owner_;
     std::vector<Routine> stack_;
@@ -37,6 +39,8 @@ private:
     double wakeAt_ = 0;
     /// While a routine runs on from a wait for time, the moment that the wait ended: the next wait counts from there.
     std::optional<double> resumedFrom_;
+    /// The wait is for time and counts from the end of the last.
+    bool countsOn_ = false;
     std::uint64_t waitingSinceFrame_ = 0;
     bool waiting_ = false;
     bool stopped_ = false;

@@ -66,8 +66,10 @@ void ScrollView::LateUpdate() {
     }
     // The content's size has to be right before it is judged to lie beyond its end.
     Arranger::ArrangeNow(content->GetNode());
+    position += glide_.Coast(seconds, Overshoot(position) == Vec2(0) ? kFriction : kFrictionBeyondEnd);
+    // From where the glide has carried it: a long frame's glide may take it past its end, and the spring of that frame
+    // brings it back.
     const Vec2 overshoot = Overshoot(position);
-    position += glide_.Coast(seconds, overshoot == Vec2(0) ? kFriction : kFrictionBeyondEnd);
     position -= overshoot * (glm::length(overshoot) < kSpringRest ? 1 : 1 - std::exp(-kSpringRate * seconds));
     if (position != content->AnchoredPosition())
         content->SetAnchoredPosition(position);

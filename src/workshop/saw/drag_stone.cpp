@@ -16,8 +16,10 @@ constexpr float kEnergyDecay = 0.01f;
 constexpr float kStillVelocity = 0.0001f;
 constexpr float kVelocityScale = 1000;
 
+// The energy's rules count frames of the length that they were made for, so that a slow machine's push builds up as
+// much in the same time.
 float Decayed(float energy) {
-    return std::max(0.0f, energy - kEnergyDecay);
+    return std::max(0.0f, energy - kEnergyDecay * Time::FingerFrames());
 }
 
 } // namespace
@@ -56,7 +58,7 @@ void DragStone::Update() {
 }
 
 void DragStone::UpdateEnergy() {
-    energy += velocity;
+    energy += velocity * Time::FingerFrames();
     tempSensitivity = energy >= kHeavyEnergy ? kHeavySensitivity : Sensitivity;
     if (velocity < kStillVelocity)
         energy = Decayed(energy);
@@ -69,7 +71,9 @@ void DragStone::FollowFinger() {
     const Vec3 onScreen = currentCamera->WorldToScreen(position);
     const float gained = currentCamera->ScreenToWorld(onScreen + Vec3(movement * tempSensitivity, 0)).y -
                          currentCamera->ScreenToWorld(onScreen).y;
-    velocity = Time::Delta() > 0 ? std::sqrt(glm::length(movement) / Time::Delta()) / kVelocityScale : 0;
+    // By the real time, as the finger moves, whatever the game's clock does.
+    const float seconds = Time::UnscaledDelta();
+    velocity = seconds > 0 ? std::sqrt(glm::length(movement) / seconds) / kVelocityScale : 0;
 
     CallIfSet(OnMoving, gained);
     if (LockForward && gained <= 0)

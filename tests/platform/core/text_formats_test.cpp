@@ -226,5 +226,25 @@ TEST_F(Clocks, TheWallGoesOnThroughALongFrameAndCanBeSetBack) {
     EXPECT_EQ(DateTime::Now().ToString("HH:mm"), "09:00");
 }
 
+// An absence of an hour is heard of only after it: the machine's clock has passed it, while a set wall moves only with
+// the game. On either the game leaves at the frame before it and comes back an hour later.
+TEST(Clock, AnAbsenceThatHasPassedIsLeftAtTheFrameBeforeItOnEitherWall) {
+    const struct {
+        bool set;
+        double leftAt, backAt;
+    } cases[] = {{false, -3600, 0}, {true, 0, 3600}};
+    for (const auto& [set, leftAt, backAt] : cases) {
+        SCOPED_TRACE(set ? "a set wall" : "the machine's clock");
+        Clock clock;
+        if (set)
+            clock.SetWall(DateTime::Parse("2027-01-01 10:00"), 1);
+        const DateTime heard = clock.ReadWall();
+        clock.BeginAbsence(3600);
+        EXPECT_NEAR(clock.ReadWall() - heard, leftAt, 1);
+        clock.EndAbsence(3600);
+        EXPECT_NEAR(clock.ReadWall() - heard, backAt, 1);
+    }
+}
+
 } // namespace
 } // namespace Quorvane

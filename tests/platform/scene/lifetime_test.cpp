@@ -141,15 +141,18 @@ TEST_F(Lifetime, WaitsFollowTheScaledClock) {
 
 TEST_F(Lifetime, WaitsInARowLastTheirSumInLongFramesAndAWaitAfterAFrameCountsFromThatFrame) {
     const Ref<Witness> witness = NewWitness("a");
-    for (const double frame : {kFrame, 0.1, 1.0 / 3}) {
-        SCOPED_TRACE(frame);
+    const struct {
+        double frame, wait;
+    } cases[] = {{kFrame, 0.35}, {0.1, 0.35}, {1.0 / 3, 0.35}, {0.1, 0.05}, {1.0 / 3, 0.05}, {1.0 / 3, 0.3}};
+    for (const auto& [frame, wait] : cases) {
+        SCOPED_TRACE(fmt::format("waits of {} s in frames of {} s", wait, frame));
         frameLength = frame;
-        witness->StartRoutine(witness->WaitInARow(10, 0.35, 1));
+        witness->StartRoutine(witness->WaitInARow(10, wait, 1));
         const double start = Time::Elapsed();
         while (Diary::Take().empty())
             Frames(1);
-        EXPECT_NEAR(Time::Elapsed() - start, 3.5, frame);
-        EXPECT_GE(Time::Elapsed() - start, 3.5 - 1e-5);
+        EXPECT_NEAR(Time::Elapsed() - start, 10 * wait, frame);
+        EXPECT_GE(Time::Elapsed() - start, 10 * wait - 1e-5);
         const double rowEnded = Time::Elapsed();
         while (Diary::Take().empty())
             Frames(1);

@@ -93,5 +93,23 @@ TEST_F(LayoutTest, AFlickGlidesOnAndTheWheelStopsAtTheEnd) {
     EXPECT_NEAR(content->AnchoredPosition().y, 0, 0.01);
 }
 
+TEST_F(LayoutTest, AFlickPastTheEndLandsOnItInEveryLongFrame) {
+    for (const double frame : {0.5, 1.0, 4.0}) {
+        SCOPED_TRACE(frame);
+        const Ref<LayoutRect> content = SpawnList();
+        content->SetAnchoredPosition({0, 400});
+        Press({0, 0});
+        SlideTo({0, 100}, 4);
+        Lift();
+        frameLength = frame;
+        for (int i = 0; i < 3; ++i) {
+            Frames(1);
+            EXPECT_NEAR(content->AnchoredPosition().y, 600, 0.5) << "frame " << i;
+        }
+        frameLength = kFrame;
+        content->GetNode().Parent()->Parent()->DestroyNow();
+    }
+}
+
 } // namespace
 } // namespace Quorvane

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "drive/command.h"
 #include "drive/targets.h"
 #include "foundation/ui/ui_manager.h"
@@ -30,6 +32,13 @@ DRIVE_COMMAND(Fps, "fps COUNT") {
     if (!(count > 0 && count <= kMostFramesASecond))
         throw DriveError(fmt::format("a frame rate is above 0 and at most {}", kMostFramesASecond));
     driver.SetFrameLength(1.0 / count);
+}
+
+DRIVE_COMMAND(Sleep, "sleep SECONDS") {
+    const double seconds = words.Number(0);
+    if (!std::isfinite(seconds) || seconds < 0)
+        throw DriveError("a frame lasts a number of seconds");
+    driver.Frame(seconds);
 }
 
 DRIVE_COMMAND(Until, "until WINDOW|PATH [SECONDS]") {
