@@ -236,6 +236,9 @@ TEST_F(EditedSave, ThePlayedSavesAreTakenWhole) {
         Play(fmt::format("now 2027-02-01T10:00\nload ../saves/{}\nboot", folder));
         EXPECT_EQ(UserManager::Instance().StartNotice(), "") << folder;
         EXPECT_EQ(UserManager::Instance().DamagedSave, fs::path()) << folder << Join(log.lines, "\n");
+        EXPECT_FALSE(
+            fs::exists(data.Path() / (std::string(UserManager::SaveFileName) + UserManager::OtherVersionSuffix)))
+            << folder;
     }
 }
 
