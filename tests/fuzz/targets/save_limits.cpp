@@ -115,8 +115,9 @@ void ExpectTakenWholeOnceWritten(const UPlayer& player) {
         throw Finding(fmt::format("a save that the game holds, once written, is refused: {}", error.what()));
     }
     if (!changes.Whole())
-        throw Finding(fmt::format("a save that the game holds, once written, is not taken whole: lost {}; passed over {}",
-                                  Join(changes.lost, "; "), Join(changes.passedOver, "; ")));
+        throw Finding(
+            fmt::format("a save that the game holds, once written, is not taken whole: lost {}; passed over {}",
+                        Join(changes.lost, "; "), Join(changes.passedOver, "; ")));
     if (ToJson(*again) != written)
         throw Finding("a save that the game holds, once written, reads back otherwise");
 }
