@@ -347,8 +347,8 @@ std::string WriteJson(Field value) {
     return std::move(writer.text);
 }
 
-void ReadJson(std::string_view text, Field value, std::vector<std::string>* problems,
-              std::vector<std::string>* unknown, size_t longestText) {
+void ReadJson(std::string_view text, Field value, std::vector<std::string>* problems, std::vector<std::string>* unknown,
+              size_t longestText) {
     std::vector<std::string> changes;
     const std::optional<std::string> reachable = BroughtWithinReach(text, longestText, changes);
     const Json json = ParseNotingRepeatedMembers(reachable ? *reachable : text, changes);
