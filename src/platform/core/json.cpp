@@ -339,6 +339,15 @@ Json ParseNotingRepeatedMembers(std::string_view text, std::vector<std::string>&
     }
 }
 
+/// Throws `JsonError` when the text is not JSON.
+Json Parse(std::string_view text) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& error) {
+        throw JsonError(error.what());
+    }
+}
+
 } // namespace
 
 std::string WriteJson(Field value) {
@@ -351,7 +360,10 @@ void ReadJson(std::string_view text, Field value, std::vector<std::string>* prob
               size_t longestText) {
     std::vector<std::string> changes;
     const std::optional<std::string> reachable = BroughtWithinReach(text, longestText, changes);
-    const Json json = ParseNotingRepeatedMembers(reachable ? *reachable : text, changes);
+    const std::string_view within = reachable ? *reachable : text;
+    // Only a caller that asks what was wrong pays for watching every member: the tables and lists of the pack are
+    // checked when it is made.
+    const Json json = problems ? ParseNotingRepeatedMembers(within, changes) : Parse(within);
     if (problems)
         problems->insert(problems->end(), changes.begin(), changes.end());
     if (!Reader(problems, unknown).Read(json, value))
